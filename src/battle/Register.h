@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Registry.h"
+
+namespace Tarnwick::Brennova {
+
+void RegisterBattle(Engine::Registry& registry);
+
+} // namespace Tarnwick::Brennova

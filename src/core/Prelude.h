@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// Game code uses the engine's names without qualification.
+namespace Tarnwick::Brennova {
+using namespace Engine;
+}

@@ -1,0 +1,7 @@
+#include "engine/Register.h"
+
+namespace Engine {
+
+void RegisterAnimation(Registry&) {}
+
+} // namespace Engine

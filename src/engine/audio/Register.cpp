@@ -1,0 +1,7 @@
+#include "engine/Register.h"
+
+namespace Engine {
+
+void RegisterAudio(Registry&) {}
+
+} // namespace Engine

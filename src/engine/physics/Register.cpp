@@ -1,0 +1,7 @@
+#include "engine/Register.h"
+
+namespace Engine {
+
+void RegisterPhysics(Registry&) {}
+
+} // namespace Engine

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Registry.h"
+
+namespace Tarnwick::Brennova {
+
+void RegisterTutorial(Engine::Registry& registry);
+
+} // namespace Tarnwick::Brennova
