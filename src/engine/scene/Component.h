@@ -53,6 +53,8 @@ protected:
     virtual void OnStart() {}
     /// Every frame, at any game speed. An override does not call this one.
     virtual void OnUpdate() { _hasUpdate = false; }
+    /// The world transform has changed since it was last read. Only take note: the change is still under way.
+    virtual void OnMoved() {}
     virtual void OnDisable() {}
     /// Only when OnCreate has run.
     virtual void OnDestroy() {}

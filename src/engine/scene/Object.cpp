@@ -155,7 +155,10 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     return attached;
 }
 
-void Object::InvalidateChildren() {
+void Object::OnInvalidated() {
+    for (const auto& component : _components) {
+        component->OnMoved();
+    }
     for (const auto& child : _children) {
         child->Invalidate();
     }

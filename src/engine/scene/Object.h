@@ -151,7 +151,7 @@ private:
     }
 
     const Placement* ParentPlacement() const override { return _parent; }
-    void InvalidateChildren() override;
+    void OnInvalidated() override;
     std::vector<std::unique_ptr<Object>>& Siblings() const;
     std::unique_ptr<Object> Detach();
 

@@ -34,7 +34,7 @@ void Placement::Refresh() const {
 void Placement::Invalidate() {
     if (!_isStale) {
         _isStale = true;
-        InvalidateChildren();
+        OnInvalidated();
     }
 }
 

@@ -65,7 +65,7 @@ protected:
     ~Placement() = default;
 
     virtual const Placement* ParentPlacement() const = 0;
-    virtual void InvalidateChildren() = 0;
+    virtual void OnInvalidated() = 0;
     /// Forgets the cached world values here and below.
     void Invalidate();
 
