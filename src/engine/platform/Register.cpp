@@ -1,7 +1,11 @@
 #include "engine/Register.h"
 
+#include "engine/platform/Input.h"
+
 namespace Engine {
 
-void RegisterPlatform(Registry&) {}
+void RegisterPlatform(Registry& registry) {
+    registry.AddStep(FrameStep::Input, InputQueue::Apply);
+}
 
 } // namespace Engine

@@ -1,0 +1,76 @@
+#include "engine/platform/Analytics.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/WallClock.h"
+#include "engine/scene/Run.h"
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// One line of JSON for each event. A full file becomes "<name>.old", in place of the one before it.
+class Journal {
+public:
+    explicit Journal(const char* name) : _file(Files::DataFolder() / name) {}
+
+    void Add(Json entry) {
+        entry["time"] = std::chrono::system_clock::to_time_t(WallClock::Now());
+        const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+        try {
+            if (fs::exists(_file) && fs::file_size(_file) + line.size() > LargestSize) {
+                fs::rename(_file, fs::path(_file) += ".old");
+            }
+            Files::Append(_file, line);
+        } catch (const std::system_error& failure) {
+            if (!std::exchange(_hasFailed, true)) {
+                Log::Warning("Events are not being recorded: {}", failure.what());
+            }
+        }
+    }
+
+private:
+    static constexpr std::uintmax_t LargestSize = 512 * 1024;
+
+    fs::path _file;
+    bool _hasFailed = false;
+};
+
+class FileAnalyticsClient final : public IAnalyticsClient {
+public:
+    void LogEvent(const std::string& name, const AnalyticsParameters& parameters) override {
+        Json values = Json::object();
+        for (const auto& parameter : parameters) {
+            std::visit([&](const auto& value) { values[parameter.first] = value; }, parameter.second);
+        }
+        _journal.Add({{"event", name}, {"parameters", std::move(values)}});
+    }
+
+private:
+    Journal _journal{"analytics.jsonl"};
+};
+
+class FileAttributionClient final : public IAttributionClient {
+public:
+    void TrackEvent(const std::string& token) override { _journal.Add({{"token", token}}); }
+
+private:
+    Journal _journal{"attribution.jsonl"};
+};
+
+} // namespace
+
+IAnalyticsClient& AnalyticsClient() {
+    return RunWide<FileAnalyticsClient>();
+}
+
+IAttributionClient& AttributionClient() {
+    return RunWide<FileAttributionClient>();
+}
+
+} // namespace Engine

@@ -1,0 +1,118 @@
+#include "engine/platform/Files.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include "engine/scene/Run.h"
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags) : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+        Checked(_descriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { close(_descriptor); }
+
+    std::string ReadAll() const {
+        std::string text;
+        std::array<char, 16384> block;
+        while (const std::size_t count = Checked(read(_descriptor, block.data(), block.size()))) {
+            text.append(block.data(), count);
+        }
+        return text;
+    }
+
+    void WriteAll(std::string_view text) const {
+        while (!text.empty()) {
+            text.remove_prefix(Checked(write(_descriptor, text.data(), text.size())));
+        }
+    }
+
+    void WaitForDisk() const { Checked(fsync(_descriptor)); }
+
+private:
+    std::size_t Checked(ssize_t result) const {
+        if (result < 0) {
+            throw std::system_error(errno, std::generic_category(), _path.string());
+        }
+        return static_cast<std::size_t>(result);
+    }
+
+    fs::path _path;
+    int _descriptor;
+};
+
+/// The base directory convention has a relative or empty value count as unset.
+std::optional<fs::path> FolderFromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && value[0] == '/' ? std::optional<fs::path>(value) : std::nullopt;
+}
+
+fs::path HomeFolder() {
+    if (const std::optional<fs::path> home = FolderFromEnvironment("HOME")) {
+        return *home;
+    }
+    const passwd* user = getpwuid(getuid());
+    return user ? user->pw_dir : fs::current_path();
+}
+
+} // namespace
+
+const fs::path& Files::DataFolder() {
+    return Run::Current().Options().dataFolder;
+}
+
+fs::path Files::UserDataFolder(std::string_view application) {
+    const std::optional<fs::path> chosen = FolderFromEnvironment("XDG_DATA_HOME");
+    return (chosen ? *chosen : HomeFolder() / ".local/share") / application;
+}
+
+fs::path Files::ExecutableFolder() {
+    return fs::canonical("/proc/self/exe").parent_path();
+}
+
+std::optional<std::string> Files::Read(const fs::path& file) {
+    if (!fs::exists(file)) {
+        return std::nullopt;
+    }
+    return OpenFile(file, O_RDONLY).ReadAll();
+}
+
+void Files::Write(const fs::path& file, std::string_view text) {
+    fs::create_directories(file.parent_path());
+    // The process id keeps two copies of the game out of each other's half-written file.
+    const fs::path draft = fmt::format("{}.{}.tmp", file.string(), getpid());
+    try {
+        const OpenFile opened(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        opened.WriteAll(text);
+        opened.WaitForDisk();
+        fs::rename(draft, file);
+    } catch (const std::system_error&) {
+        unlink(draft.c_str());
+        throw;
+    }
+}
+
+void Files::Append(const fs::path& file, std::string_view text) {
+    fs::create_directories(file.parent_path());
+    OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).WriteAll(text);
+}
+
+void Files::KeepAsideAsDamaged(const fs::path& file) {
+    fs::rename(file, fs::path(file) += ".damaged");
+}
+
+} // namespace Engine

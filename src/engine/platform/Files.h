@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files. A failure throws a std::system_error that names the file.
+namespace Engine::Files {
+
+/// Where this run keeps its saves and preferences. It may not exist yet.
+const std::filesystem::path& DataFolder();
+/// The place that the system gives this user for an application's data.
+std::filesystem::path UserDataFolder(std::string_view application);
+std::filesystem::path ExecutableFolder();
+
+/// Nothing when there is no such file.
+std::optional<std::string> Read(const std::filesystem::path& file);
+/// Makes the folder if need be. Whenever the power fails, the file holds either all of the old text or all of the new.
+void Write(const std::filesystem::path& file, std::string_view text);
+/// Adds to the end of the file, without waiting for the disk.
+void Append(const std::filesystem::path& file, std::string_view text);
+/// Moves a file that cannot be understood to "<name>.damaged", so that the next write does not destroy it.
+void KeepAsideAsDamaged(const std::filesystem::path& file);
+
+} // namespace Engine::Files
