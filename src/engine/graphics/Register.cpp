@@ -1,7 +1,12 @@
 #include "engine/Register.h"
 
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
+
 namespace Engine {
 
-void RegisterGraphics(Registry&) {}
+void RegisterGraphics(Registry& registry) {
+    registry.Add<Camera>();
+}
 
 } // namespace Engine
