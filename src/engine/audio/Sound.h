@@ -3,6 +3,7 @@
 #include <compare>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Event.h"
 
@@ -61,11 +62,11 @@ public:
     bool operator==(const SoundInstance&) const = default;
 
 private:
+    friend class Mixer;
+
     explicit SoundInstance(int id) : _id(id) {}
 
     int _id = 0;
-
-    friend class Mixer;
 };
 
 namespace Audio {

@@ -7,11 +7,13 @@
 
 namespace Engine {
 
+struct Body;
+
 /// A shape that follows its object and lies on its object's layer. It reports contacts and never pushes anything.
 ///
 /// Contacts go to the enabled components of the collider's own object. A collider that is switched off, hidden or
 /// destroyed ends its contacts there and then, on both sides. It never meets a collider of its own object, nor of
-/// one above or below it.
+/// one above or below it. A new size or offset counts from the next move or the next frame's contacts.
 class Collider : public Component {
 public:
     bool isTrigger = false;
@@ -28,6 +30,7 @@ public:
     bool IsTouchingLayers(LayerMask layers) const;
 
 private:
+    friend class Contacts;
     friend class Space;
 
     void OnEnable() final;
@@ -35,7 +38,7 @@ private:
     void OnDisable() final;
 
     /// Its place in the space while it is active and enabled.
-    struct Body* _body = nullptr;
+    Body* _body = nullptr;
 };
 
 /// A round collider. Under an uneven scale it grows by the larger factor.

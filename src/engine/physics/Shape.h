@@ -14,13 +14,13 @@ public:
     static Shape Box(Vec2 center, Vec2 size, Vec2 right = {1, 0});
 
     const Rect& Bounds() const { return _bounds; }
-    /// Shapes that only share an edge do not overlap.
+    /// Shapes whose bounds only share an edge, as those of neighbouring cells do, do not overlap.
     bool Overlaps(const Shape& other) const;
     /// How far a ray along a unit direction travels before it meets the shape: 0 when it starts inside.
     std::optional<float> Raycast(Vec2 origin, Vec2 direction, float length) const;
 
 private:
-    friend class Solid;
+    friend class Geometry;
 
     Rect _bounds;
     Vec2 _center{0};
