@@ -1,7 +1,12 @@
 #include "engine/Register.h"
 
+#include "engine/animation/RunningTween.h"
+#include "engine/scene/Run.h"
+
 namespace Engine {
 
-void RegisterAnimation(Registry&) {}
+void RegisterAnimation(Registry& registry) {
+    registry.AddStep(FrameStep::Tweens, [] { RunWide<TweenList>().Advance(); });
+}
 
 } // namespace Engine
