@@ -29,6 +29,8 @@ public:
     explicit operator bool() const { return _asset != nullptr; }
     T* Get() const { return static_cast<T*>(_asset); }
     T* operator->() const { return Get(); }
+    /// For asking the asset for an interface of this folder.
+    Asset* Untyped() const { return _asset; }
 
 private:
     Asset* _asset;
