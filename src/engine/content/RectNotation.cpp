@@ -35,44 +35,6 @@ const std::array<NamedAnchor, 16> NamedAnchors{{
     {"stretch-right", {{1, 0}, {1, 1}}},
 }};
 
-/// A name, a point, or the four fractions of a span.
-struct Anchor {
-    Rect span;
-
-    void Read(const Node& node, const Reader& reader) {
-        if (node.IsScalar()) {
-            const auto named = std::ranges::find(NamedAnchors, node.Text(), &NamedAnchor::name);
-            if (named == NamedAnchors.end()) {
-                std::vector<std::string_view> names;
-                std::ranges::transform(NamedAnchors, std::back_inserter(names), &NamedAnchor::name);
-                node.Expected(fmt::format("one of {}", fmt::join(names, ", ")));
-            }
-            span = named->span;
-        } else if (node.Items().size() == 2) {
-            span.min = span.max = ReadAs<Vec2>(node, reader);
-        } else {
-            const auto& items = node.Items(4, "[x, y] or [left, bottom, right, top]");
-            span = {{items[0].AsFloat(), items[1].AsFloat()}, {items[2].AsFloat(), items[3].AsFloat()}};
-        }
-    }
-};
-
-/// Distances from the parent's edges: one for all, or [left, top, right, bottom].
-struct Margin {
-    Vec2 lowerLeft{0};
-    Vec2 upperRight{0};
-
-    void Read(const Node& node, const Reader&) {
-        if (node.IsScalar()) {
-            lowerLeft = upperRight = Vec2(node.AsFloat());
-        } else {
-            const auto& items = node.Items(4, "a number or [left, top, right, bottom]");
-            lowerLeft = {items[0].AsFloat(), items[3].AsFloat()};
-            upperRight = {items[2].AsFloat(), items[1].AsFloat()};
-        }
-    }
-};
-
 struct RectEntry {
     std::optional<Anchor> anchor;
     std::optional<Anchor> pivot;
@@ -86,6 +48,33 @@ struct RectEntry {
 };
 
 } // namespace
+
+void Anchor::Read(const Node& node, const Reader& reader) {
+    if (node.IsScalar()) {
+        const auto named = std::ranges::find(NamedAnchors, node.Text(), &NamedAnchor::name);
+        if (named == NamedAnchors.end()) {
+            std::vector<std::string_view> names;
+            std::ranges::transform(NamedAnchors, std::back_inserter(names), &NamedAnchor::name);
+            node.Expected(fmt::format("one of {}", fmt::join(names, ", ")));
+        }
+        span = named->span;
+    } else if (node.Items().size() == 2) {
+        span.min = span.max = ReadAs<Vec2>(node, reader);
+    } else {
+        const auto& items = node.Items(4, "[x, y] or [left, bottom, right, top]");
+        span = {{items[0].AsFloat(), items[1].AsFloat()}, {items[2].AsFloat(), items[3].AsFloat()}};
+    }
+}
+
+void Margin::Read(const Node& node, const Reader& /*reader*/) {
+    if (node.IsScalar()) {
+        lowerLeft = upperRight = Vec2(node.AsFloat());
+    } else {
+        const auto& items = node.Items(4, "a number or [left, top, right, bottom]");
+        lowerLeft = {items[0].AsFloat(), items[3].AsFloat()};
+        upperRight = {items[2].AsFloat(), items[1].AsFloat()};
+    }
+}
 
 void ReadRect(Placement& placement, const Node& node) {
     if (node.IsScalar()) {
@@ -109,7 +98,7 @@ void ReadRect(Placement& placement, const Node& node) {
         layout.anchorMax = Vec2(1);
     }
     if (entry.pivot) {
-        layout.pivot = entry.pivot->span.Center();
+        layout.pivot = entry.pivot->Point();
     }
     layout.sizeDelta = entry.size.value_or(layout.sizeDelta);
     if (entry.margin) {

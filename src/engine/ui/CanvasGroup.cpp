@@ -1,0 +1,15 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/content/Calls.h"
+
+namespace Engine {
+
+void CanvasGroup::Describe(Fields& fields) {
+    fields("alpha", alpha)("interactable", interactable)("blocksRaycasts", blocksRaycasts);
+}
+
+void CanvasGroup::Expose(Actions& actions) {
+    actions("SetInteractable", this, &CanvasGroup::SetInteractable);
+}
+
+} // namespace Engine

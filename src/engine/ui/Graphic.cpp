@@ -1,0 +1,18 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/content/Fields.h"
+
+namespace Engine {
+
+bool Graphic::TakesTouchAt(Vec2 point) const {
+    const Object& object = *GetObject();
+    const Rect area = raycastPadding.Around(object.LocalRect());
+    return raycastTarget && object.ToWorld().Bounds(area).Contains(point) &&
+           area.Contains(object.ToWorld().Inverse() * point);
+}
+
+void Graphic::Describe(Fields& fields) {
+    fields("color", color)("raycastTarget", raycastTarget)("raycastPadding", raycastPadding);
+}
+
+} // namespace Engine
