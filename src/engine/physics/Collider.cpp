@@ -21,11 +21,15 @@ void Collider::Describe(Fields& fields) {
     fields("isTrigger", isTrigger)("offset", offset);
 }
 
+bool Collider::IsJoinedTo(const Collider& other) const {
+    return GetObject()->IsWithin(*other.GetObject()) || other.GetObject()->IsWithin(*GetObject());
+}
+
 std::vector<Ref<Collider>> Collider::Overlaps(LayerMask layers) const {
     std::vector<Ref<Collider>> overlaps;
-    if (_body) {
+    if (_slot) {
         for (const Body* other : RunWide<Space>().Overlapping(WorldShape(), layers)) {
-            if (!other->collider->isTrigger && !other->IsJoinedTo(*_body)) {
+            if (!other->collider->isTrigger && !IsJoinedTo(*other->collider)) {
                 overlaps.emplace_back(other->collider);
             }
         }
@@ -35,8 +39,8 @@ std::vector<Ref<Collider>> Collider::Overlaps(LayerMask layers) const {
 
 bool Collider::IsTouchingLayers(LayerMask layers) const {
     layers.bits &= RunWide<LayerTable>().TouchedBy(GetLayer()).bits;
-    return _body && std::ranges::any_of(RunWide<Space>().Overlapping(WorldShape(), layers),
-                                        [this](const Body* other) { return !other->IsJoinedTo(*_body); });
+    return _slot && std::ranges::any_of(RunWide<Space>().Overlapping(WorldShape(), layers),
+                                        [this](const Body* other) { return !IsJoinedTo(*other->collider); });
 }
 
 void Collider::OnEnable() {
@@ -44,8 +48,8 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnMoved() {
-    if (_body) {
-        RunWide<Space>().NoteMoved(*_body);
+    if (_slot) {
+        RunWide<Space>().NoteMoved(*this);
     }
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics/Shape.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
-
-struct Body;
 
 /// A shape that follows its object and lies on its object's layer. It reports contacts and never pushes anything.
 ///
@@ -23,6 +22,8 @@ public:
 
     Layer GetLayer() const { return GetObject()->GetLayer(); }
     virtual Shape WorldShape() const = 0;
+    /// Whether the two are parts of one thing, such as a unit and the sensor below it.
+    bool IsJoinedTo(const Collider& other) const;
 
     /// The solid colliders on these layers that overlap this one now, in the order in which they were enabled.
     std::vector<Ref<Collider>> Overlaps(LayerMask layers) const;
@@ -30,7 +31,6 @@ public:
     bool IsTouchingLayers(LayerMask layers) const;
 
 private:
-    friend class Contacts;
     friend class Space;
 
     void OnEnable() final;
@@ -38,7 +38,7 @@ private:
     void OnDisable() final;
 
     /// Its place in the space while it is active and enabled.
-    Body* _body = nullptr;
+    std::optional<std::size_t> _slot;
 };
 
 /// A round collider. Under an uneven scale it grows by the larger factor.

@@ -10,18 +10,17 @@ namespace Engine {
 std::vector<Contacts::Contact> Contacts::FindOverlaps() {
     Space& space = RunWide<Space>();
     const LayerTable& layers = RunWide<LayerTable>();
-    space.RefreshAll();
 
     std::vector<Contact> overlaps;
-    for (const auto& body : space.Bodies()) {
-        const LayerMask touched = layers.TouchedBy(body->object->GetLayer());
+    for (const Body& body : space.Rebuild()) {
+        const LayerMask touched = layers.TouchedBy(body.object->GetLayer());
         if (touched == LayerMask()) {
             continue;
         }
-        for (const Body* other : space.Overlapping(body->shape, touched)) {
-            if (other->serial > body->serial && !other->IsJoinedTo(*body)) {
-                const bool isTrigger = body->collider->isTrigger || other->collider->isTrigger;
-                overlaps.push_back({{body->serial, other->serial, isTrigger}, body->collider, other->collider});
+        for (const Body* other : space.Overlapping(body.shape, touched)) {
+            if (other->serial > body.serial && !body.collider->IsJoinedTo(*other->collider)) {
+                const bool isTrigger = body.collider->isTrigger || other->collider->isTrigger;
+                overlaps.push_back({{body.serial, other->serial, isTrigger}, body.collider, other->collider});
             }
         }
     }
@@ -34,12 +33,10 @@ void Contacts::Update() {
         [&](const Contact& contact) { return !std::ranges::binary_search(overlaps, contact.key, {}, &Contact::key); });
 
     // A hook may have taken a collider out of the space, and even put it back somewhere else.
-    const auto isStillThere = [](const Ref<Collider>& collider, std::uint64_t serial) {
-        return collider && collider->_body && collider->_body->serial == serial;
-    };
+    const Space& space = RunWide<Space>();
     for (const Contact& contact : overlaps) {
-        if (isStillThere(contact.first, contact.key.firstSerial) &&
-            isStillThere(contact.second, contact.key.secondSerial)) {
+        if (space.SerialOf(*contact.first) == contact.key.firstSerial &&
+            space.SerialOf(*contact.second) == contact.key.secondSerial) {
             const bool isNew = _touching.try_emplace(contact.key, contact).second;
             _reports.push_back({isNew ? Phase::Enter : Phase::Stay, contact});
             DeliverReports();
@@ -84,12 +81,12 @@ void Contacts::Tell(Ref<Collider> collider, Ref<Collider> other, Phase phase, bo
     const Hook hook = Hooks[isTrigger][static_cast<int>(phase)];
 
     // A hidden object still hears of its exits, but not one that is going with its scene.
-    const Ref<Object> object = collider ? collider->GetObject() : nullptr;
-    if (!object || (!object->IsActiveInHierarchy() && World::Current().IsUnloading())) {
+    const Ref<Object> object = collider->GetObject();
+    if (!object->IsActiveInHierarchy() && World::Current().IsUnloading()) {
         return;
     }
-    // A hook that loads a scene frees both objects.
-    for (std::size_t i = 0; object && other && i < object->OwnedComponents().size(); ++i) {
+    // By index, since a hook may add a component.
+    for (std::size_t i = 0; i < object->OwnedComponents().size(); ++i) {
         if (Component& component = *object->OwnedComponents()[i]; component.IsEnabled()) {
             Guarded([&] { (component.*hook)(other); });
         }

@@ -10,7 +10,7 @@ namespace Engine::Physics {
 namespace {
 
 std::vector<Ref<Collider>> Overlap(const Shape& shape, LayerMask layers) {
-    const std::vector<Body*>& bodies = RunWide<Space>().Overlapping(shape, layers);
+    const std::vector<const Body*>& bodies = RunWide<Space>().Overlapping(shape, layers);
     std::vector<Ref<Collider>> colliders;
     colliders.reserve(bodies.size());
     for (const Body* body : bodies) {

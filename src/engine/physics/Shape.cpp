@@ -59,14 +59,14 @@ Shape Shape::Box(Vec2 center, Vec2 size, Vec2 right) {
 }
 
 bool Shape::Overlaps(const Shape& other) const {
-    if (!_bounds.Overlaps(other._bounds)) {
-        return false;
-    }
     // Nearly every test of a battle is between two circles, and the general one costs many times as much.
     if (_isCircle && other._isCircle) {
         const Vec2 apart = other._center - _center;
         const float reach = _halfSize.x + other._halfSize.x;
         return glm::dot(apart, apart) < reach * reach;
+    }
+    if (!_bounds.Overlaps(other._bounds)) {
+        return false;
     }
     const Geometry first(*this);
     const Geometry second(other);

@@ -1,93 +1,102 @@
 #include "engine/physics/Space.h"
 
 #include <algorithm>
+#include <bit>
+#include <utility>
 
 namespace Engine {
 
+Space::Strips::Span::Span(float from, float to) {
+    // Written so that an infinite coordinate, or one that is not a number, still has a strip.
+    const auto stripOf = [](float coordinate) {
+        constexpr float Farthest = 1e5f;
+        return static_cast<unsigned>(Farthest + (coordinate > -Farthest ? std::min(coordinate, Farthest) : -Farthest));
+    };
+    first = stripOf(from);
+    count = std::min(stripOf(to) - first + 1, Count);
+}
+
+void Space::Strips::Mark(Span span, Bits bits) {
+    for (unsigned i = 0; i < span.count; ++i) {
+        _bits[(span.first + i) % Count] |= bits;
+    }
+}
+
+Space::Bits Space::Strips::Within(Span span) const {
+    Bits bits = 0;
+    for (unsigned i = 0; i < span.count; ++i) {
+        bits |= _bits[(span.first + i) % Count];
+    }
+    return bits;
+}
+
 void Space::Add(Collider& collider) {
-    auto body = std::make_unique<Body>(Body{&collider, collider.GetObject().Get(), ++_lastSerial});
-    collider._body = body.get();
-    NoteMoved(*_bodies.emplace_back(std::move(body)));
+    collider._slot = _bodies.size();
+    _bodies.push_back({&collider, collider.GetObject().Get(), ++_lastSerial});
+    _blocks.resize(_bodies.size() / BodiesPerBlock + 1);
+    NoteMoved(collider);
 }
 
 void Space::Remove(Collider& collider) {
-    Body* body = std::exchange(collider._body, nullptr);
-    if (body->cell) {
-        std::erase(*body->cell, body);
-    }
-    if (body->isStale) {
-        std::erase(_stale, body);
-    }
-    _bodies.erase(std::ranges::find(_bodies, body, &std::unique_ptr<Body>::get));
+    _bodies[*collider._slot].collider = nullptr;
+    collider._slot.reset();
 }
 
-void Space::NoteMoved(Body& body) {
-    if (!std::exchange(body.isStale, true)) {
-        _stale.push_back(&body);
+void Space::NoteMoved(const Collider& collider) {
+    if (!std::exchange(_bodies[*collider._slot].isStale, true)) {
+        _staleSlots.push_back(*collider._slot);
     }
 }
 
-void Space::RefreshAll() {
-    for (const auto& body : _bodies) {
-        Refresh(*body);
-    }
-    _stale.clear();
+std::uint64_t Space::SerialOf(const Collider& collider) const {
+    return collider._slot ? _bodies[*collider._slot].serial : 0;
 }
 
-Vec2i Space::CellAt(Vec2 position) {
-    // Written so that an infinite position, or one that is not a number, still has a cell.
-    const auto index = [](float coordinate) {
-        constexpr float Farthest = 1e6f;
-        const float cells = coordinate / CellSize;
-        return static_cast<int>(std::floor(cells > -Farthest ? std::min(cells, Farthest) : -Farthest));
-    };
-    return {index(position.x), index(position.y)};
-}
-
-std::vector<Body*>& Space::Cell(Vec2i cell) {
-    const auto wrapped = [](int index) { return static_cast<unsigned>(index) % CellsAcross; };
-    return _cells[wrapped(cell.y) * CellsAcross + wrapped(cell.x)];
-}
-
-void Space::Refresh(Body& body) {
+void Space::Refresh(std::size_t slot) {
+    Body& body = _bodies[slot];
     body.isStale = false;
     body.shape = body.collider->WorldShape();
+
     const Rect& bounds = body.shape.Bounds();
-    const bool isSmall = bounds.Size().x <= CellSize && bounds.Size().y <= CellSize;
-    std::vector<Body*>& cell = isSmall ? Cell(CellAt(bounds.Center())) : _large;
-    if (body.cell != &cell) {
-        if (body.cell) {
-            std::erase(*body.cell, &body);
-        }
-        body.cell = &cell;
-        cell.push_back(&body);
-    }
+    const Bits bit = Bits{1} << slot % BodiesPerBlock;
+    Block& block = _blocks[slot / BodiesPerBlock];
+    block.columns.Mark({bounds.min.x, bounds.max.x}, bit);
+    block.rows.Mark({bounds.min.y, bounds.max.y}, bit);
 }
 
-const std::vector<Body*>& Space::Overlapping(const Shape& shape, LayerMask layers) {
-    for (Body* body : _stale) {
-        Refresh(*body);
+const std::vector<Body>& Space::Rebuild() {
+    std::erase_if(_bodies, [](const Body& body) { return !body.collider; });
+    _blocks.assign(_bodies.size() / BodiesPerBlock + 1, {});
+    _staleSlots.clear();
+    for (std::size_t slot = 0; slot < _bodies.size(); ++slot) {
+        _bodies[slot].collider->_slot = slot;
+        Refresh(slot);
     }
-    _stale.clear();
+    return _bodies;
+}
 
+const std::vector<const Body*>& Space::Overlapping(const Shape& shape, LayerMask layers) {
+    for (const std::size_t slot : _staleSlots) {
+        if (_bodies[slot].collider) {
+            Refresh(slot);
+        }
+    }
+    _staleSlots.clear();
+
+    const Strips::Span columns(shape.Bounds().min.x, shape.Bounds().max.x);
+    const Strips::Span rows(shape.Bounds().min.y, shape.Bounds().max.y);
     _found.clear();
-    const auto search = [&](const std::vector<Body*>& cell) {
-        for (Body* body : cell) {
-            if (layers.Contains(body->object->GetLayer()) && shape.Overlaps(body->shape)) {
-                _found.push_back(body);
+    for (std::size_t block = 0; block < _blocks.size(); ++block) {
+        for (Bits near = _blocks[block].columns.Within(columns) & _blocks[block].rows.Within(rows); near != 0;
+             near &= near - 1) {
+            const Body& body = _bodies[block * BodiesPerBlock + std::countr_zero(near)];
+            // The hooks of a tree that is being hidden run while some of its colliders are still here.
+            if (body.collider && layers.Contains(body.object->GetLayer()) && body.object->IsActiveInHierarchy() &&
+                shape.Overlaps(body.shape)) {
+                _found.push_back(&body);
             }
         }
-    };
-    search(_large);
-    // A small collider reaches at most half a cell beyond the one that lists it.
-    const Vec2i first = CellAt(shape.Bounds().min - CellSize / 2);
-    const Vec2i last = glm::min(CellAt(shape.Bounds().max + CellSize / 2), first + CellsAcross - 1);
-    for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) {
-            search(Cell({x, y}));
-        }
     }
-    std::ranges::sort(_found, {}, &Body::serial);
     return _found;
 }
 

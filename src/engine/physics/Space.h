@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -11,51 +10,68 @@ namespace Engine {
 
 /// What the space knows of one active collider.
 struct Body {
+    /// Null once it has left the space.
     Collider* collider = nullptr;
     const Object* object = nullptr;
     /// Grows in the order of enabling, which is the order of every result.
     std::uint64_t serial = 0;
     Shape shape;
-    std::vector<Body*>* cell = nullptr;
     bool isStale = false;
-
-    /// Whether the two are parts of one thing, such as a unit and the sensor below it.
-    bool IsJoinedTo(const Body& other) const {
-        return object->IsWithin(*other.object) || other.object->IsWithin(*object);
-    }
 };
 
-/// Knows where the run's active colliders are, so that a search costs by what is near and not by how many there are.
+/// Knows where the run's active colliders are, so that a search looks only at those that are near.
 ///
-/// A small collider is listed in the one grid cell that holds its centre. The grid wraps round, so the world has no
-/// edge: far colliders that share a cell fail the test of their bounds. The few large ones are always looked at.
+/// The world is cut into columns and rows one unit wide, and each has a bit for every body that reaches into it. A
+/// search takes the bodies that are both in its columns and in its rows, which come out already in order. A bit too
+/// many only costs an exact test, so the strips wrap round, and old bits stay until the next rebuild.
 class Space {
 public:
     void Add(Collider& collider);
     void Remove(Collider& collider);
-    void NoteMoved(Body& body);
-    /// Reads every shape anew, since a size can change without a move.
-    void RefreshAll();
+    void NoteMoved(const Collider& collider);
+    /// 0 for a collider that is not in the space.
+    std::uint64_t SerialOf(const Collider& collider) const;
 
-    /// In the order of enabling.
-    const std::vector<std::unique_ptr<Body>>& Bodies() const { return _bodies; }
+    /// Reads every shape anew, since a size can change without a move, and gives all bodies in order.
+    const std::vector<Body>& Rebuild();
 
-    /// The bodies on these layers that overlap the shape, in the order of enabling. Good until the next search.
-    const std::vector<Body*>& Overlapping(const Shape& shape, LayerMask layers);
+    /// The bodies on these layers that overlap the shape, in order. Good until the next search or change.
+    const std::vector<const Body*>& Overlapping(const Shape& shape, LayerMask layers);
 
 private:
-    static constexpr float CellSize = 2;
-    static constexpr int CellsAcross = 32;
+    using Bits = std::uint64_t;
+    static constexpr std::size_t BodiesPerBlock = 64;
 
-    static Vec2i CellAt(Vec2 position);
-    std::vector<Body*>& Cell(Vec2i cell);
-    void Refresh(Body& body);
+    /// The bits of one block of bodies along one axis.
+    class Strips {
+    public:
+        struct Span {
+            Span(float from, float to);
 
-    std::vector<std::unique_ptr<Body>> _bodies;
-    std::vector<Body*> _stale;
-    std::array<std::vector<Body*>, CellsAcross * CellsAcross> _cells;
-    std::vector<Body*> _large;
-    std::vector<Body*> _found;
+            unsigned first;
+            unsigned count;
+        };
+
+        void Mark(Span span, Bits bits);
+        Bits Within(Span span) const;
+
+    private:
+        static constexpr unsigned Count = 64;
+
+        std::array<Bits, Count> _bits{};
+    };
+
+    struct Block {
+        Strips columns;
+        Strips rows;
+    };
+
+    void Refresh(std::size_t slot);
+
+    std::vector<Body> _bodies;
+    std::vector<Block> _blocks;
+    std::vector<std::size_t> _staleSlots;
+    std::vector<const Body*> _found;
     std::uint64_t _lastSerial = 0;
 };
 
