@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Registry.h"
+
+namespace Tarnwick::Brennova::Skill {
+
+void RegisterSkills(Engine::Registry& registry);
+
+} // namespace Tarnwick::Brennova::Skill
