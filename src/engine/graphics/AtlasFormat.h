@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "engine/scene/Math.h"
@@ -57,6 +58,16 @@ constexpr int PageWidth = 4096;
 constexpr int GreatestPageHeight = 7168;
 /// Each sprite's outermost texels are repeated this far round it, so that smoothing never picks up a neighbour.
 constexpr int Padding = 1;
+
+/// Copies a picture to `target`, whose rows are `stride` texels apart, and writes its padding round it.
+inline void CopyPadded(const Texel* texels, Vec2i size, Texel* target, int stride) {
+    for (int y = -Padding; y < size.y + Padding; ++y) {
+        const Texel* row = texels + std::clamp(y, 0, size.y - 1) * size.x;
+        for (int x = -Padding; x < size.x + Padding; ++x) {
+            target[y * stride + x] = row[std::clamp(x, 0, size.x - 1)];
+        }
+    }
+}
 
 } // namespace AtlasFormat
 

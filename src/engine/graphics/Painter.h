@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 
 #include "engine/graphics/Sprite.h"
@@ -8,6 +7,8 @@
 namespace Engine {
 
 class Frame;
+class Polygon;
+struct HalfPlane;
 struct Patch;
 
 /// How a picture is coloured.
@@ -42,7 +43,7 @@ public:
 
     const Affine& Transform() const { return _toScreen; }
     /// False when nothing inside that rectangle could be seen.
-    bool Shows(const Rect& rect) const { return _alpha > 0 && _toScreen.Bounds(rect).Overlaps(_clip); }
+    bool Shows(const Rect& rect, const Tint& tint = {}) const;
 
     /// At its own size, with its pivot on the origin.
     void Draw(Sprite sprite, const Tint& tint = {}) const { Draw(sprite, sprite.Bounds(), tint); }
@@ -52,21 +53,21 @@ public:
     /// Draws the share `amount` of the stretched sprite; `reversed` starts from the other side.
     void DrawFilled(Sprite sprite, const Rect& rect, const Tint& tint, FillMethod method, float amount,
                     bool reversed = false) const;
+    /// The sprite runs upwards from one point to the other, and is scaled to the width.
+    void DrawLine(Sprite sprite, Vec2 from, Vec2 to, float width, const Tint& tint,
+                  DrawMode mode = DrawMode::Simple) const;
 
     // For text, which brings its own texels.
     Frame& GetFrame() const { return *_frame; }
+    /// The pixels of the device to one of those drawn.
+    float DeviceScale() const;
     void DrawPatch(const Patch& patch, const Rect& rect, const Tint& tint) const;
 
 private:
-    /// A point of what is drawn, and the point of the atlas that it shows.
-    struct Corner {
-        Vec2 position;
-        Vec2 texel;
-    };
+    class Brush;
 
-    void DrawSliced(Sprite sprite, const Rect& rect, const Tint& tint, float borderScale) const;
-    void DrawTiled(Sprite sprite, const Rect& rect, const Tint& tint, float tileScale) const;
-    void DrawPiece(Sprite sprite, const Rect& source, const Rect& target, const Tint& tint) const;
+    void DrawStretched(Sprite sprite, const Rect& rect, const Tint& tint, std::span<const HalfPlane> cuts) const;
+    void Fill(Polygon polygon, std::span<const HalfPlane> cuts, const Tint& tint, bool isOpaque) const;
 
     Frame* _frame;
     Affine _toScreen;

@@ -6,7 +6,7 @@
 namespace Engine {
 
 void RegisterGraphics(Registry& registry) {
-    registry.Add<Camera>();
+    registry.Add<Camera, SortingGroup, SpriteRenderer>();
 }
 
 } // namespace Engine

@@ -94,6 +94,9 @@ void PaintScene(const Painter& screen) {
     for (const auto& root : World::Current().Roots()) {
         Collect(*root, &world, overlays);
     }
+    if (const Ref<Camera> camera = Camera::Main()) {
+        screen.Draw({}, {Vec2(0), Screen::Size()}, {camera->background});
+    }
     PaintInOrder(world, screen.WithTransform(Camera::MainView()));
     std::ranges::stable_sort(overlays, {}, &Overlay::order);
     for (const Overlay* overlay : overlays) {

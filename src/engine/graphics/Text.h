@@ -66,6 +66,7 @@ private:
 
     void Parse();
     void Arrange(float fontSize);
+    Line SetLine(std::size_t begin, float room);
 
     std::string _markup;
     TextStyle _style;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/frame/Atlas.h"
+#include "engine/graphics/frame/Polygon.h"
+
+namespace Engine {
+
+/// The scene as batches of triangles, ready for a device. It needs none itself. Keep one from frame to frame:
+/// it holds the glyphs.
+class Frame {
+public:
+    struct Vertex {
+        /// In the device's pixels, from the top left.
+        Vec2 position;
+        /// Red, green, blue and alpha, premultiplied. With an alpha of 0 it adds light.
+        std::array<unsigned char, 4> color;
+        /// In fractions of the atlas.
+        Vec2 uv;
+    };
+
+    /// A run of vertices, three to a triangle, that takes one draw call.
+    struct Batch {
+        std::size_t first;
+        std::size_t count;
+        bool isBlended;
+    };
+
+    /// Paints the current scene for a device that has that many pixels to one of the game's screen.
+    void Build(float pixelScale = 1);
+
+    int DrawCalls() const { return static_cast<int>(_batches.size()); }
+    const std::vector<Batch>& Batches() const { return _batches; }
+    const std::vector<Vertex>& Vertices() const { return _vertices; }
+    float PixelScale() const { return _pixelScale; }
+    Atlas& GetAtlas() { return _atlas; }
+
+    /// Takes a polygon in screen pixels. `isOpaque` says that all its texels are.
+    void Add(const Polygon& polygon, Color color, bool isAdditive, bool isOpaque);
+
+private:
+    void Paint();
+
+    Atlas _atlas;
+    float _pixelScale = 1;
+    Vec2 _screenSize{0};
+    std::vector<Vertex> _vertices;
+    std::vector<Batch> _batches;
+};
+
+} // namespace Engine

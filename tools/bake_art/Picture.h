@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/graphics/AtlasFormat.h"
+
+namespace BakeArt {
+
+/// A rasterised sprite that has no place in the atlas yet.
+struct Picture {
+    Engine::SpriteRecord record;
+    std::vector<Engine::Texel> texels;
+};
+
+/// The sprite that an SVG shows, or its puppet followed by the parts. Throws at a mistake.
+std::vector<Picture> Rasterize(const std::string& svg, const std::string& name);
+
+} // namespace BakeArt
