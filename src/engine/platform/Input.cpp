@@ -140,6 +140,11 @@ void InputQueue::ReleaseAll() {
     }
 }
 
+bool InputQueue::IsAtRest() {
+    const Finger& finger = RunWide<Finger>();
+    return !finger.endsDown && finger.waiting.empty();
+}
+
 void InputQueue::Apply() {
     RunWide<Finger>().Advance();
     for (KeyState& key : RunWide<Keyboard>()) {

@@ -55,6 +55,8 @@ void PressKey(Key key);
 void ReleaseKey(Key key);
 /// For a window that loses the focus, and so will not see the releases.
 void ReleaseAll();
+/// True when the finger is up and the game has seen all that it did.
+bool IsAtRest();
 
 /// Makes the new frame's touch and keys. A second change of the same finger or key waits for the next frame.
 void Apply();

@@ -1,0 +1,118 @@
+"""Starts the real programs. BRENNOVA_BUILD names the folder that holds them."""
+
+import contextlib
+import json
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+from desktop import Desktop, wait_for
+
+BUILD = Path(os.environ["BRENNOVA_BUILD"])
+CONTENT = Path(__file__).parents[2] / "content"
+
+# The screen's top left quarter is lit until it is tapped, and then the bottom right one.
+CORNERS = """
+components: {Canvas: {}}
+children:
+  - {name: After, active: false, rect: {anchor: [0.5, 0, 1, 0.5], size: 0}, components: {Image: {}}}
+  - name: Before
+    rect: {anchor: [0, 0.5, 0.5, 1], size: 0}
+    components:
+      Image: {}
+      Button:
+        onClick:
+          - {target: ../After, call: Object.SetActive, with: true}
+          - {target: ., call: Object.SetActive, with: false}
+"""
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        hidden = ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")
+        self.environment = {name: value for name, value in os.environ.items() if name not in hidden}
+        self.environment.update(XDG_DATA_HOME=str(self.folder), ALSOFT_DRIVERS="null")
+
+    def run_program(self, name, *arguments, commands=""):
+        return subprocess.run([BUILD / name, *arguments], env=self.environment, cwd=self.folder, input=commands,
+                              capture_output=True, text=True, timeout=120)
+
+    def with_scene(self, text):
+        """The arguments that make playtest open that scene."""
+        content = shutil.copytree(CONTENT, self.folder / "content", dirs_exist_ok=True)
+        (content / "scenes/trial.yaml").write_text(text)
+        return "--content", content, "--scene", "Trial"
+
+
+class Window(ProgramTest):
+    @contextlib.contextmanager
+    def window_of(self, name, *arguments):
+        with Desktop() as self.desktop:
+            program = subprocess.Popen([BUILD / name, *arguments], cwd=self.folder,
+                                       env={**self.environment, "DISPLAY": self.desktop.name})
+            try:
+                wait_for(lambda: program.poll() is not None or self.desktop.lit_area(), "a picture")
+                window = self.desktop.find_window("Brennova")
+                self.assertTrue(window)
+                yield window
+                self.desktop.close(window)
+                self.assertEqual(program.wait(60), 0)
+            finally:
+                program.kill()
+                program.wait()
+
+    def resize(self, window, width, height):
+        self.desktop.xdotool("windowmove", window, 0, 0, "windowsize", window, width, height)
+
+    def expect_lit(self, *area):
+        wait_for(lambda: self.desktop.lit_area() == area, f"the picture to cover {area}")
+
+    def test_the_game_keeps_its_shape_and_closes_cleanly(self):
+        with self.window_of("brennova") as window:
+            self.assertEqual(self.desktop.size_of(window), (540, 960))
+            self.resize(window, 1000, 640)
+            self.expect_lit(320, 0, 360, 640)
+            self.resize(window, 270, 900)
+            self.expect_lit(0, 210, 270, 480)
+
+    def test_the_mouse_touches_what_it_points_at(self):
+        with self.window_of("playtest", "--window", *self.with_scene(CORNERS)) as window:
+            self.resize(window, 1000, 640)
+            self.expect_lit(320, 0, 180, 320)
+            self.desktop.xdotool("mousemove", 495, 315, "click", 1, "mousemove", 1500, 900)
+            self.expect_lit(500, 320, 180, 320)
+
+    def test_without_a_display_it_says_so_in_one_line(self):
+        result = self.run_program("brennova")
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, r"\A.*no display.*\n\Z")
+
+
+class Playtest(ProgramTest):
+    def test_it_answers_each_line_and_saves_a_shot(self):
+        result = self.run_program("playtest", "--height", "2400", "--seed", "7", *self.with_scene(CORNERS),
+                                  commands="tap Before\nnonsense\nlook\nshot a shot.png\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        answers = [json.loads(line) for line in result.stdout.splitlines()]
+        self.assertEqual([len(answer["errors"]) for answer in answers], [0, 1, 0, 0])
+        self.assertEqual(answers[2]["scene"], "Trial")
+        self.assertEqual(answers[2]["objects"][1]["rect"], [540, 1200, 540, 1200])
+        self.assertEqual(struct.unpack_from(">2I", (self.folder / "a shot.png").read_bytes(), 16), (1080, 2400))
+
+    def test_it_refuses_to_start_on_a_mistake(self):
+        for arguments, complaint in ((self.with_scene("nmae: x")[:2], "trial.yaml:1"),
+                                     (("--scene", "Nowhere"), "Nowhere"), (("--content", "nowhere"), "nowhere"),
+                                     (("--height", "100"), "1920"), (("--seed",), "Usage")):
+            with self.subTest(complaint):
+                result = self.run_program("playtest", *arguments, commands="look\n")
+                self.assertEqual((result.returncode, result.stdout), (1, ""))
+                self.assertIn(complaint, result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
