@@ -75,7 +75,10 @@ private:
     }
 
     void OnLog(LogLevel level, const std::string& line) override {
-        std::cerr << (level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "") << line << '\n';
+        std::cerr << (level == LogLevel::Error     ? "error: "
+                      : level == LogLevel::Warning ? "warning: "
+                                                   : "")
+                  << line << '\n';
     }
 
     std::string _scene = App::FirstScene;

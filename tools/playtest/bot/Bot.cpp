@@ -54,7 +54,8 @@ void Bot::StartMove() {
 }
 
 void Bot::HandBack() {
-    std::ignore = _driver.PlayUntil([&] { return !_move.IsRunning() || InputQueue::IsAtRest(); }, LongestGestureSeconds);
+    std::ignore =
+        _driver.PlayUntil([&] { return !_move.IsRunning() || InputQueue::IsAtRest(); }, LongestGestureSeconds);
     _move.Stop();
     if (!InputQueue::IsAtRest()) {
         _driver.TouchUp();
