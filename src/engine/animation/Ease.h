@@ -41,4 +41,9 @@ enum class Ease {
 /// The share of the change that is made at that share of the time: exactly 0 up to 0, and exactly 1 from 1 on.
 float Eased(Ease ease, float time);
 
+/// Frame lengths are floats, so sixty sixtieths may fall a hair short of a second.
+inline bool HasReached(double elapsed, double moment) {
+    return elapsed + 1e-5 >= moment;
+}
+
 } // namespace Engine

@@ -4,13 +4,6 @@
 
 namespace Engine {
 
-namespace {
-
-/// Frame lengths are floats, so sixty sixtieths may fall a hair short of a second.
-constexpr double Tolerance = 1e-5;
-
-} // namespace
-
 bool RunningTween::IsAlive() const {
     return _state != State::Done && !IsSpent();
 }
@@ -54,14 +47,14 @@ void RunningTween::Advance() {
 void RunningTween::Seek(double elapsed, Callbacks callbacks) {
     _elapsed = elapsed;
     const double time = elapsed - delay;
-    if (time + Tolerance < 0 || !Start(callbacks)) {
+    if (!HasReached(time, 0) || !Start(callbacks)) {
         return;
     }
     if (_duration <= 0) {
         EndLoop(callbacks);
         return;
     }
-    while (IsPlaying() && time + Tolerance >= (_loopsDone + 1) * _duration) {
+    while (IsPlaying() && HasReached(time, (_loopsDone + 1) * _duration)) {
         EndLoop(callbacks);
     }
     if (IsPlaying()) {
