@@ -13,8 +13,8 @@ public:
     void Check() const override;
 
     bool HasClip(const std::string& name) const { return clips.contains(name); }
-    /// Shows the first pose at once. A clip that is playing already just goes on. An unknown name is logged as an error.
-    /// On a hidden object the clip waits until that is shown.
+    /// Shows the first pose at once. A clip that is playing already just goes on. An unknown name is logged as an
+    /// error. On a hidden object the clip waits until that is shown.
     void Play(const std::string& name);
     /// The same for a clip at hand, which need not be among `clips`.
     void Play(const AnimationClip& clip);
