@@ -7,8 +7,8 @@ namespace Engine {
 bool Graphic::TakesTouchAt(Vec2 point) const {
     const Object& object = *GetObject();
     const Rect area = raycastPadding.Around(object.LocalRect());
-    return raycastTarget && object.ToWorld().Bounds(area).Contains(point) &&
-           area.Contains(object.ToWorld().Inverse() * point);
+    const Vec2 sizeOnScreen = object.ToWorld().Bounds(area).Size();
+    return raycastTarget && sizeOnScreen.x * sizeOnScreen.y > 0 && area.Contains(object.ToWorld().Inverse() * point);
 }
 
 void Graphic::Describe(Fields& fields) {
