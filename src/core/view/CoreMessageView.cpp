@@ -1,0 +1,23 @@
+#include "core/view/CoreMessageView.h"
+
+namespace Tarnwick::Brennova {
+
+void CoreMessageView::Describe(Fields& fields) {
+    fields("_delay", _delay)("_message", _message)("_messageText", _messageText);
+}
+
+void CoreMessageView::OnCreate() {
+    ClaimInstance();
+    _message->SetActive(false);
+}
+
+void CoreMessageView::PlayMessage(const std::string& message) {
+    _messageText->text = message;
+    _message->SetActive(true);
+    StartDelayed(Seconds(_delay), [this] {
+        _message->SetActive(false);
+        _messageText->text.clear();
+    });
+}
+
+} // namespace Tarnwick::Brennova

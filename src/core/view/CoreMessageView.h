@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "core/util/Singleton.h"
+#include "engine/ui/Label.h"
+
+namespace Tarnwick::Brennova {
+
+/// The scene's toast for short messages.
+class CoreMessageView final : public Singleton<CoreMessageView> {
+public:
+    /// Each call hides the toast after the delay, whichever message it shows by then.
+    void PlayMessage(const std::string& message);
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+
+    /// The game time for which a message stays.
+    float _delay = 0;
+    Ref<Object> _message;
+    Ref<Label> _messageText;
+};
+
+} // namespace Tarnwick::Brennova
