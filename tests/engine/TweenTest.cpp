@@ -34,9 +34,15 @@ protected:
 
 TEST_F(TweenTest, EasesHaveTheirShapesAndNoJumps) {
     const std::tuple<Ease, float, float> points[]{
-        {Ease::Step, 0.99f, 0},           {Ease::InOutSine, 0.25f, 0.1464f}, {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutCubic, 0.75f, 0.9375f}, {Ease::InQuint, 0.5f, 0.0313f},    {Ease::InExpo, 0.9f, 0.5f},
-        {Ease::OutBack, 0.58f, 1.1f},     {Ease::OutElastic, 0.15f, 1.3536f}, {Ease::OutBounce, 6 / 11.0f, 0.75f},
+        {Ease::Step, 0.99f, 0},
+        {Ease::InOutSine, 0.25f, 0.1464f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutCubic, 0.75f, 0.9375f},
+        {Ease::InQuint, 0.5f, 0.0313f},
+        {Ease::InExpo, 0.9f, 0.5f},
+        {Ease::OutBack, 0.58f, 1.1f},
+        {Ease::OutElastic, 0.15f, 1.3536f},
+        {Ease::OutBounce, 6 / 11.0f, 0.75f},
     };
     for (const auto& [ease, time, expected] : points) {
         EXPECT_NEAR(Eased(ease, time), expected, 1e-3) << NameOf(ease);
