@@ -4,10 +4,13 @@
 #include "units/combat/DefenseConfig.h"
 #include "units/data/CharacterModel.h"
 #include "units/data/EnemyModel.h"
+#include "units/feedback/ActorHPBar.h"
 #include "units/feedback/CombatSoundManager.h"
 #include "units/feedback/EffectController.h"
 #include "units/grid/GridRepository.h"
 #include "units/movement/Moving.h"
+#include "units/repo/CharacterRepo.h"
+#include "units/repo/EnemyRepo.h"
 #include "units/skills/Register.h"
 #include "units/wall/PlayerWall.h"
 
@@ -16,9 +19,11 @@ namespace Tarnwick::Brennova {
 void RegisterUnits(Registry& registry) {
     registry.Add<GridRepository, DefenseConfigSO>();
     registry.Add<CharacterDefinition, BlockLayout, EnemyDefinition>();
+    registry.Add<Character::Repo::CharacterRepo, Enemy::Repo::EnemyRepo>();
+    registry.Add<Character::CharacterBehaviour, Enemy::EnemyBehaviour>();
     registry.Add<BasicMeleeAttackSO, BasicRangedAttackSO, Projectile>();
     registry.Add<MovingInConstantVelocitySO, MovingInConstantVelocityWhenUnblockedSO, ColliderHelper>();
-    registry.Add<Core::CombatSoundManager, EffectController>();
+    registry.Add<Core::CombatSoundManager, EffectController, SkeletonAnimController, Core::UI::ActorHPBar>();
     registry.Add<Player::PlayerWall>();
     Skill::RegisterSkills(registry);
 }

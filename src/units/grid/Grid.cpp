@@ -1,5 +1,7 @@
 #include "units/grid/Grid.h"
 
+#include "engine/graphics/DebugLines.h"
+
 namespace Tarnwick::Brennova {
 
 Grid::Grid(int row, int column, float cellSize, Vec2 originPosition, Template<> evenTile, Template<> oddTile,
@@ -13,6 +15,17 @@ Grid::Grid(int row, int column, float cellSize, Vec2 originPosition, Template<> 
             }
             _cells.emplace_back(Vec2i(x, y));
         }
+    }
+    DrawDebugLines();
+}
+
+void Grid::DrawDebugLines() const {
+    constexpr float Duration = 100;
+    for (int x = 0; x <= _row; ++x) {
+        DebugLines::Draw(GetWorldPosition(x, 0), GetWorldPosition(x, _column), Color(), Duration);
+    }
+    for (int y = 0; y <= _column; ++y) {
+        DebugLines::Draw(GetWorldPosition(0, y), GetWorldPosition(_row, y), Color(), Duration);
     }
 }
 

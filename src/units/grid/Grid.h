@@ -61,6 +61,7 @@ public:
 
 private:
     bool Contains(int x, int y) const { return x >= 0 && x < _row && y >= 0 && y < _column; }
+    void DrawDebugLines() const;
 
     int _row;
     int _column;
