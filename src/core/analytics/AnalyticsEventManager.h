@@ -46,6 +46,9 @@ private:
         std::string SessionId;
     };
 
+    /// Sends the play id, the wave and the level, and then the event's own parameters.
+    static void LogOfWave(const std::string& eventName, const EventParameters& own);
+
     static State& Data() { return RunWide<State>(); }
 };
 
