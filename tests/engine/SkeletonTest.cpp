@@ -82,6 +82,12 @@ TEST_F(SkeletonTest, WhatIsSetWhileHiddenWaitsAndStartsWithoutAFade) {
     EXPECT_EQ(Root().rotation, 0);
 }
 
+TEST_F(SkeletonTest, ANewPuppetTakesNoKeysFromTheOldOnesAnimation) {
+    Step(30);
+    skeleton->data = &LoadAsset<SkeletonData>("rigs/chest/chest");
+    EXPECT_EQ(Root().x, 0);
+}
+
 TEST_F(SkeletonTest, MistakesAreReportedAtTheirLine) {
     const std::pair<std::string, std::string> mistakes[]{
         {"{data: {art: field/con}}", "no puppet 'field/con'"},

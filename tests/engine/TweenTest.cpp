@@ -237,6 +237,9 @@ TEST_F(TweenTest, EndsWithItsTargetAndItsSceneAndWakesWhoWaits) {
     doomed->Destroy();
     Step(8);
     EXPECT_THAT(notes, ElementsAre("gone", "done"));
+    EXPECT_FALSE(Tweens::Move(doomed, {1, 1}, 1).IsAlive());
+    EXPECT_THROW(Tweens::Move(nullptr, {1, 1}, 1), std::logic_error);
+    EXPECT_FALSE(Sequence().AppendInterval(1).IsAlive());
     OpenScene("Empty");
     EXPECT_EQ(Tweens::LiveCount(), 0u);
 }

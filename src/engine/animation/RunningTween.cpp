@@ -4,6 +4,14 @@
 
 namespace Engine {
 
+RunningTween::RunningTween(Owner target, double duration)
+    : _target(target.InThisScene()), _duration(std::max(duration, 0.0)) {
+    // Otherwise a field that content left empty would show only as a callback that never comes.
+    if (target == Owner(nullptr)) {
+        ThrowEmptyRef();
+    }
+}
+
 bool RunningTween::IsAlive() const {
     return _state != State::Done && !IsSpent();
 }

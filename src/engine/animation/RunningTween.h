@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,7 +12,7 @@ namespace Engine {
 /// What a Tween names: the clock, loops and callbacks of one change. By itself it changes nothing, and is a wait.
 class RunningTween : public Tracked {
 public:
-    RunningTween(Owner target, double duration) : _target(target.InThisScene()), _duration(std::max(duration, 0.0)) {}
+    RunningTween(Owner target, double duration);
 
     const Owner& Target() const { return _target; }
     bool IsAlive() const;

@@ -127,6 +127,9 @@ Sequence Sequence::PrependCallback(std::function<void()> callback) const {
 }
 
 Tween Sequence::Interval(float seconds, std::function<void()> atEnd) const {
+    if (!IsAlive()) {
+        return {};
+    }
     return Tween(RunWide<TweenList>().Add<RunningTween>(_tween, seconds)).OnComplete(_tween, std::move(atEnd));
 }
 

@@ -30,7 +30,7 @@ PuppetAnimation::Channel ReadChannel(const Node& node, const Puppet& puppet) {
 }
 
 PuppetAnimation ReadAnimation(const Node& node, const Puppet& puppet) {
-    PuppetAnimation animation{node.Key()};
+    PuppetAnimation animation{node.Key(), &puppet};
     Fields()("length", animation.length).Read(node, "An animation", {}, "keys");
     if (animation.length <= 0) {
         node.Fail("expected a length above 0");
@@ -83,7 +83,7 @@ Pose SkeletonData::Sample(const PuppetAnimation* animation, float time) const {
     for (std::size_t part = 0; part < Art().parts.size(); ++part) {
         pose[part + 1].alpha = Art().parts[part].restAlpha;
     }
-    if (animation) {
+    if (animation && animation->puppet == &Art()) {
         for (const auto& [bone, value, keys] : animation->channels) {
             pose[bone].*value = keys.At(time);
         }

@@ -31,6 +31,7 @@ struct PuppetAnimation {
     };
 
     std::string name;
+    const Puppet* puppet;
     float length = 0;
     std::vector<Channel> channels;
 };
@@ -44,7 +45,7 @@ public:
     const Puppet& Art() const { return *_art.puppet; }
     /// Null when there is none of that name.
     const PuppetAnimation* FindAnimation(const std::string& name) const;
-    /// The rest pose when the animation is null.
+    /// The rest pose when the animation is null, or is that of another puppet.
     Pose Sample(const PuppetAnimation* animation, float time) const;
 
 private:

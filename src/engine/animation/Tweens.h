@@ -36,7 +36,8 @@ struct BezierSegment {
     Vec2 controlNearEnd;
 };
 
-/// Makes tweens. The first argument is the target, with which the tween ends.
+/// Makes tweens. The first argument is the target, with which the tween ends. One that is gone gives a tween
+/// that has ended; one that was never set throws.
 namespace Tweens {
 
 /// Any number, through a getter and a setter.
