@@ -1,0 +1,181 @@
+#include "core/ProgressTest.h"
+
+namespace Tarnwick::Brennova {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+using SaveTest = ProgressTest;
+
+std::optional<std::string> FileText(const std::string& name) {
+    return Files::Read(Files::DataFolder() / name);
+}
+
+template <class T> std::string Rewritten(const std::string& text) {
+    LocalData::WriteText("Sample", text);
+    LocalData::Save(LocalData::Load<T>("Sample").value(), "Sample");
+    return nlohmann::ordered_json::parse(LocalData::ReadText("Sample")).dump();
+}
+
+TEST_F(SaveTest, LayoutsAreWrittenBackInTheirOwnOrder) {
+    EXPECT_EQ(Rewritten<Main::Wallet::Wallet>(R"({"_currencies":{"Z":{"Value":0.1,"Id":"Gold"},"A":{"Value":7}}})"),
+              R"({"_currencies":{"Z":{"Id":"Gold","Value":0.1},"A":{"Id":"A","Value":7.0}}})");
+    EXPECT_EQ(Rewritten<Player::PlayerData>(R"({"ClaimedRewardLevels":[2],"Extra":1,"ProgressionInfo":{"Level":3}})"),
+              R"({"ProgressionInfo":{"Level":3},"ClaimedRewardLevels":[2]})");
+    EXPECT_EQ(Rewritten<std::vector<Level::Data::ProgressInfo>>(R"([{"WaveId":5,"LevelId":"1"},{}])"),
+              R"([{"LevelId":"1","WaveId":5},{"LevelId":null,"WaveId":0}])");
+    EXPECT_EQ(Rewritten<Commander::Data::CommanderStatusData>(
+                  R"({"CurrentlyAssignedCommanderId":null,"CommanderStatuses":[{"IsUnlocked":true,"Id":"A"}]})"),
+              R"({"CommanderStatuses":[{"Id":"A","Level":1,"IsUnlocked":true}],"CurrentlyAssignedCommanderId":null})");
+    EXPECT_THAT(LocalData::ReadText("Sample"), StartsWith("{\n  \"CommanderStatuses\": [\n"));
+}
+
+TEST_F(SaveTest, TheFirstRunWritesTheDefaultsAndOnlySavedChangesLast) {
+    Players().Entity();
+    EXPECT_EQ(Saved("Player")["ProgressionInfo"]["Level"], 1);
+
+    SetBalance("Gold", 70);
+    WalletRepo().Save();
+    SetBalance("Gold", 5);
+    EXPECT_EQ(WalletRepo().Repository.GetSource().GetCurrency("Gold").Value(), 0);
+    Restart();
+    EXPECT_EQ(Balance("Gold"), 70);
+}
+
+TEST_F(SaveTest, WithoutLocalDataTheDiskIsLeftAlone) {
+    WriteContent("data/test.yaml", "player: {class: PlayerRepositorySO, Repository: "
+                                   "{_fileName: Other, _source: {ProgressionInfo: {Level: 4}}}}");
+    EXPECT_EQ(LoadAsset<Player::PlayerRepositorySO>("test/player").Entity().ProgressionInfo.Level(), 4);
+    EXPECT_FALSE(LocalData::Exists("Other"));
+}
+
+TEST_F(SaveTest, ADamagedFileIsKeptAndTheGameGoesOn) {
+    const std::string whole = R"({"ProgressionInfo":{"Level":3},"ClaimedRewardLevels":[2]})";
+    std::vector<std::string> texts = {"null",
+                                      "[]",
+                                      "\xff\xfe garbage",
+                                      std::string(100'000, '['),
+                                      whole + "x",
+                                      R"({"ProgressionInfo":3})",
+                                      R"({"ProgressionInfo":{"Level":"3"}})",
+                                      R"({"ProgressionInfo":{"Level":null}})",
+                                      R"({"ProgressionInfo":{"Level":2.5}})",
+                                      R"({"ProgressionInfo":{"Level":4294967299}})",
+                                      R"({"ProgressionInfo":{"Level":3},"ClaimedRewardLevels":[null]})"};
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        texts.push_back(whole.substr(0, length));
+    }
+
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 80));
+        Restart();
+        std::filesystem::remove(Files::DataFolder() / "Player.json.damaged");
+        Put("Player", text);
+
+        EXPECT_EQ(Players().Entity().ProgressionInfo.Level(), 1);
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[INFO] Error Occured when Load Type:PlayerData Message:")));
+        EXPECT_EQ(FileText("Player.json"), text);
+
+        Players().MarkLevelUpRewardClaimed(9);
+        EXPECT_EQ(FileText("Player.json.damaged"), text);
+        EXPECT_EQ(Saved("Player")["ClaimedRewardLevels"], Json::array({9}));
+    }
+}
+
+TEST_F(SaveTest, LaterDamageDoesNotReplaceTheCopyOfEarlierDamage) {
+    const std::string tooRich = R"({"_currencies":{"Gold":{"Value":1e60}}})";
+    for (const std::string& text : {tooRich, tooRich, std::string("{")}) {
+        Restart();
+        Put("Wallet", text);
+        EXPECT_EQ(Balance("Gold"), 0);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Load Type:Wallet ")));
+    }
+    EXPECT_EQ(FileText("Wallet.json.damaged"), tooRich);
+    EXPECT_EQ(FileText("Wallet.json.damaged2"), "{");
+}
+
+TEST_F(SaveTest, WhatCannotEvenBeReadIsMovedAsideBeforeASave) {
+    Files::Write(LocalData::FilePath("Player") / "inside", "kept");
+    Players().MarkLevelUpRewardClaimed(2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Load Type:PlayerData")));
+    EXPECT_EQ(FileText("Player.json.damaged/inside"), "kept");
+    EXPECT_EQ(Saved("Player")["ClaimedRewardLevels"], Json::array({2}));
+}
+
+TEST_F(SaveTest, AFolderThatCannotBeWrittenLeavesProgressInMemory) {
+    Put("Plain", "kept");
+    const std::filesystem::path obstacle = LocalData::FilePath("Plain");
+    options.dataFolder = obstacle / "below a file";
+    Restart();
+
+    Levels().SetLevelProgress("2", 4);
+    EXPECT_EQ(Levels().GetLevelProgress("2").WaveId, 4);
+    const auto failure = StartsWith("[INFO] Error Occured when Save Type:List<ProgressInfo> Message:");
+    EXPECT_THAT(TakeErrors(), ElementsAre(failure, failure));
+    EXPECT_EQ(Files::Read(obstacle), "kept");
+}
+
+TEST_F(SaveTest, AFailedSaveLeavesTheFileAsItWas) {
+    SetBalance("Gold", 70);
+    WalletRepo().Save();
+    SetBalance("Gold", NAN);
+    EXPECT_FALSE(WalletRepo().Repository.Save());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Save Type:Wallet")));
+    EXPECT_EQ(Saved("Wallet")["_currencies"]["Gold"]["Value"], 70);
+}
+
+TEST_F(SaveTest, MissingRecordsAreAddedAndUnknownOnesKeptInTheFile) {
+    Put("Wallet", R"({"_currencies":{"Gems":{"Id":"Gems","Value":3},"Gold":{"Id":"Gold","Value":40}}})");
+    Put("LevelProgress", R"([{"LevelId":"99","WaveId":7},{"LevelId":"2","WaveId":3}])");
+    Put("ClaimedMilestones", R"([{"LevelId":"98","WaveId":5}])");
+    Put("CommanderStatuses", R"({"CommanderStatuses":[{"Id":"GONE","Level":4,"IsUnlocked":true}]})");
+
+    EXPECT_EQ(Balance("Gold"), 40);
+    EXPECT_EQ(Balance("EXP"), 0);
+    EXPECT_EQ(Levels().GetLevelProgress("2").WaveId, 3);
+    EXPECT_EQ(Levels().GetAllLevelProgresses().size(), Levels().GetAllLevelInfo().size());
+    EXPECT_TRUE(Commanders().GetCommanderStatus("SELENE").IsUnlocked);
+    EXPECT_FALSE(Commanders().CommanderIdStatusMap().contains("GONE"));
+
+    WalletRepo().Save();
+    Levels().SetLevelProgress("1", 5);
+    Levels().MarkMilestoneRewardClaimed("1", 5);
+    Commanders().Save();
+    EXPECT_EQ(Saved("Wallet")["_currencies"]["Gems"]["Value"], 3);
+    EXPECT_EQ(Saved("LevelProgress").back().dump(), R"({"LevelId":"99","WaveId":7})");
+    EXPECT_EQ(Saved("ClaimedMilestones").front()["LevelId"], "98");
+    EXPECT_EQ(Saved("CommanderStatuses")["CommanderStatuses"].back()["Level"], 4);
+    for (const char* id : {"Gems", "EXP", "99", "1", "98", "GONE", "SELENE"}) {
+        EXPECT_THAT(log, Contains(HasSubstr(fmt::format("\"{}\"", id))));
+    }
+}
+
+TEST_F(SaveTest, UnknownLevelsAndCommandersPlayAsTheNearestWithoutBeingRewritten) {
+    Put("CommanderStatuses", R"({"CurrentlyAssignedCommanderId":"GONE","CommanderStatuses":[
+        {"Id":"SELENE","Level":-2147483648},{"Id":"BOREA","Level":2147483647,"IsUnlocked":true}]})");
+    EXPECT_EQ(Commanders().CurrentlyAssignedCommanderId(), "BOREA");
+    for (const auto& [id, played] : {std::pair("SELENE", 1), std::pair("BOREA", 5)}) {
+        EXPECT_EQ(Commanders().GetCommanderModel(id, Commanders().GetCommanderStatus(id).Level)->Level(), played);
+    }
+    Commanders().Save();
+    EXPECT_EQ(Saved("CommanderStatuses")["CurrentlyAssignedCommanderId"], "GONE");
+    EXPECT_EQ(Saved("CommanderStatuses")["CommanderStatuses"][1]["Level"], 2147483647);
+    EXPECT_THAT(log, Contains(HasSubstr("unknown commander \"GONE\"")));
+    EXPECT_THAT(log, Contains(HasSubstr("level 2147483647")));
+
+    for (const auto& [saved, nearest] : {std::pair(-4, 1), std::pair(99, Players().TopLevel() - 1)}) {
+        Restart();
+        Put("Player", fmt::format(R"({{"ProgressionInfo":{{"Level":{}}}}})", saved));
+        Players().CheckLevelUp();
+        EXPECT_EQ(Players().GetLevelCap(saved), Players().GetLevelCap(nearest));
+        EXPECT_EQ(Saved("Player")["ProgressionInfo"]["Level"], saved);
+        EXPECT_THAT(log, Contains(HasSubstr(fmt::format("level {} ", saved))));
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+} // namespace
+} // namespace Tarnwick::Brennova
