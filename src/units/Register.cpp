@@ -12,6 +12,7 @@
 #include "units/repo/CharacterRepo.h"
 #include "units/repo/EnemyRepo.h"
 #include "units/skills/Register.h"
+#include "units/targeting/Register.h"
 #include "units/wall/PlayerWall.h"
 
 namespace Tarnwick::Brennova {
@@ -25,6 +26,7 @@ void RegisterUnits(Registry& registry) {
     registry.Add<MovingInConstantVelocitySO, MovingInConstantVelocityWhenUnblockedSO, ColliderHelper>();
     registry.Add<Core::CombatSoundManager, EffectController, SkeletonAnimController, Core::UI::ActorHPBar>();
     registry.Add<Player::PlayerWall>();
+    RegisterTargeting(registry);
     Skill::RegisterSkills(registry);
 }
 

@@ -9,12 +9,6 @@ namespace Engine::DebugLines {
 
 namespace {
 
-#ifdef BRENNOVA_DEVELOPMENT
-constexpr bool IsShown = true;
-#else
-constexpr bool IsShown = false;
-#endif
-
 constexpr float Width = 2;
 
 struct Line {
@@ -25,13 +19,24 @@ struct Line {
     Owner scene;
 };
 
+struct Lines {
+    std::vector<Line> all;
+    std::uint64_t frame = 0;
+};
+
 std::vector<Line>& LiveLines() {
-    auto& lines = RunWide<std::vector<Line>>();
-    std::erase_if(lines, [](const Line& line) { return line.endTime < Time::Now() || !line.scene.IsAlive(); });
-    return lines;
+    Lines& lines = RunWide<Lines>();
+    if (std::exchange(lines.frame, Time::Frame()) != Time::Frame()) {
+        std::erase_if(lines.all, [](const Line& line) { return line.endTime <= Time::Now() || !line.scene.IsAlive(); });
+    }
+    return lines.all;
 }
 
 } // namespace
+
+void Draw(Vec2 from, Vec2 to, Color color) {
+    Draw(from, to, color, 0);
+}
 
 void Draw(Vec2 from, Vec2 to, Color color, float seconds) {
     if (IsShown) {
