@@ -12,16 +12,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 /// One line of JSON for each event. A full file becomes "<name>.old", in place of the one before it.
 class Journal {
 public:
     explicit Journal(const char* name) : _file(Files::DataFolder() / name) {}
 
-    void Add(Json entry) {
+    void Add(nlohmann::ordered_json entry) {
         entry["time"] = std::chrono::system_clock::to_time_t(WallClock::Now());
-        const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+        const std::string line = entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
         try {
             if (fs::exists(_file) && fs::file_size(_file) + line.size() > LargestSize) {
                 fs::rename(_file, fs::path(_file) += ".old");
@@ -44,7 +42,7 @@ private:
 class FileAnalyticsClient final : public IAnalyticsClient {
 public:
     void LogEvent(const std::string& name, const AnalyticsParameters& parameters) override {
-        Json values = Json::object();
+        nlohmann::ordered_json values = nlohmann::ordered_json::object();
         for (const auto& parameter : parameters) {
             std::visit([&](const auto& value) { values[parameter.first] = value; }, parameter.second);
         }
