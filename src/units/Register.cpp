@@ -7,13 +7,15 @@
 #include "units/feedback/ActorHPBar.h"
 #include "units/feedback/CombatSoundManager.h"
 #include "units/feedback/EffectController.h"
+#include "units/feedback/HealEffect.h"
+#include "units/feedback/ParticlePlayer.h"
 #include "units/grid/GridRepository.h"
 #include "units/movement/Moving.h"
 #include "units/repo/CharacterRepo.h"
 #include "units/repo/EnemyRepo.h"
 #include "units/skills/Register.h"
 #include "units/targeting/Register.h"
-#include "units/wall/PlayerWall.h"
+#include "units/wall/PlayerWallVisualController.h"
 
 namespace Tarnwick::Brennova {
 
@@ -27,6 +29,8 @@ void RegisterUnits(Registry& registry) {
     registry.Add<Core::CombatSoundManager, EffectController, SkeletonAnimController, Core::UI::ActorHPBar>();
     registry.Add<Player::PlayerWall>();
     RegisterTargeting(registry);
+    registry.Add<Core::HealEffect, ParticlePlayer>();
+    registry.Add<Player::PlayerWall, Player::PlayerWallVisualController>();
     Skill::RegisterSkills(registry);
 }
 
