@@ -27,10 +27,9 @@ void RegisterUnits(Registry& registry) {
     registry.Add<BasicMeleeAttackSO, BasicRangedAttackSO, Projectile>();
     registry.Add<MovingInConstantVelocitySO, MovingInConstantVelocityWhenUnblockedSO, ColliderHelper>();
     registry.Add<Core::CombatSoundManager, EffectController, SkeletonAnimController, Core::UI::ActorHPBar>();
-    registry.Add<Player::PlayerWall>();
-    RegisterTargeting(registry);
     registry.Add<Core::HealEffect, ParticlePlayer>();
     registry.Add<Player::PlayerWall, Player::PlayerWallVisualController>();
+    RegisterTargeting(registry);
     Skill::RegisterSkills(registry);
 }
 
