@@ -153,7 +153,7 @@ TEST_F(GraphicsTest, TextStaysWholeAndInPlaceAtEveryWindowSizeThoughTheGlyphsOut
     const Rect atFullSize = PaintedBounds(frame);
 
     std::size_t texelsMade = 0;
-    for (float pixelScale = 0.5f; pixelScale < 2; pixelScale += 0.1f) {
+    for (float pixelScale = 0.5f; pixelScale < 2; pixelScale += 0.05f) {
         Paint(frame, paint, pixelScale);
         EXPECT_EQ(frame.Vertices().size(), 8 * 2 * 6u);
         EXPECT_LT(glm::distance(PaintedBounds(frame).min, atFullSize.min), 8);
@@ -162,8 +162,7 @@ TEST_F(GraphicsTest, TextStaysWholeAndInPlaceAtEveryWindowSizeThoughTheGlyphsOut
             texelsMade += upload.texels.size();
         }
     }
-    const Atlas& atlas = frame.GetAtlas();
-    EXPECT_GT(texelsMade, std::size_t(atlas.Size().x * (atlas.Size().y - atlas.PageHeight())));
+    EXPECT_GT(texelsMade, std::size_t(frame.GetAtlas().Size().x * frame.GetAtlas().Size().y));
 }
 
 } // namespace

@@ -100,8 +100,9 @@ Drawing ReadDrawing(const std::string& svg) {
     const auto [x, y, width, height] = Numbers<4>(root, "viewBox", {});
     const auto [left, top, right, bottom] = Numbers<4>(root, "data-border", {});
     const auto [scale] = Numbers<1>(root, "data-scale", {1});
-    if (std::min({width, height, scale}) <= 0 || std::max(width, height) * scale >= AtlasFormat::PageWidth) {
-        Fail(root, "expected a viewBox and a data-scale that give a size within the atlas");
+    if (std::min({width, height, scale}) <= 0 || std::max(width, height) * scale > AtlasFormat::GreatestResolution) {
+        Fail(root, fmt::format("expected a viewBox and a data-scale that give up to {} texels each way",
+                               AtlasFormat::GreatestResolution));
     }
     if (std::min({left, top, right, bottom, width - left - right, height - top - bottom}) < 0) {
         Fail(root, "data-border: expected edges within the picture");

@@ -24,18 +24,13 @@ template <class T> bool Read(std::istream& stream, T* values, std::size_t count 
     return !stream.read(reinterpret_cast<char*>(values), count * sizeof(T)).fail();
 }
 
-template <class T> void Append(std::vector<std::byte>& bytes, const T* values, std::size_t count = 1) {
-    const auto added = std::as_bytes(std::span(values, count));
-    bytes.insert(bytes.end(), added.begin(), added.end());
-}
-
 /// Nothing when the cache is missing or stale.
 std::vector<Picture> ReadCache(const fs::path& file, std::size_t fingerprint) {
     std::ifstream stream(file, std::ios::binary);
     std::vector<Picture> pictures;
     if (std::size_t found = 0; Read(stream, &found) && found == fingerprint) {
         for (Picture picture; Read(stream, &picture.record); pictures.push_back(picture)) {
-            picture.texels.resize(picture.record.texels.size.x * picture.record.texels.size.y);
+            picture.texels.resize(picture.record.resolution.x * picture.record.resolution.y);
             if (!Read(stream, picture.texels.data(), picture.texels.size())) {
                 return {};
             }
@@ -45,22 +40,24 @@ std::vector<Picture> ReadCache(const fs::path& file, std::size_t fingerprint) {
 }
 
 void WriteCache(const fs::path& file, std::size_t fingerprint, const std::vector<Picture>& pictures) {
-    std::vector<std::byte> bytes;
-    Append(bytes, &fingerprint);
+    std::vector<std::span<const std::byte>> pieces{std::as_bytes(std::span(&fingerprint, 1))};
     for (const Picture& picture : pictures) {
-        Append(bytes, &picture.record);
-        Append(bytes, picture.texels.data(), picture.texels.size());
+        pieces.push_back(std::as_bytes(std::span(&picture.record, 1)));
+        pieces.push_back(std::as_bytes(std::span(picture.texels)));
     }
-    WriteFile(file, bytes);
+    WriteFile(file, pieces);
 }
 
 } // namespace
 
-void WriteFile(const fs::path& file, std::span<const std::byte> bytes) {
+void WriteFile(const fs::path& file, const std::vector<std::span<const std::byte>>& pieces) {
     fs::create_directories(file.parent_path());
     const fs::path draft = file.string() + ".new";
     std::ofstream stream(draft, std::ios::binary);
-    if (!stream.write(reinterpret_cast<const char*>(bytes.data()), bytes.size()).flush()) {
+    for (const auto& piece : pieces) {
+        stream.write(reinterpret_cast<const char*>(piece.data()), piece.size());
+    }
+    if (!stream.flush()) {
         throw std::runtime_error("cannot write " + draft.string());
     }
     fs::rename(draft, file);

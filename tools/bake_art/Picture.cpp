@@ -60,7 +60,7 @@ Picture Trim(SpriteRecord record, const std::vector<Texel>& texels, Vec2i resolu
 
     const Vec2 texelSize = record.size / Vec2(resolution);
     record.trimmed = {Vec2(first.x, resolution.y - end.y) * texelSize, Vec2(end.x, resolution.y - first.y) * texelSize};
-    record.texels.size = end - first;
+    record.resolution = end - first;
     Picture picture{record};
     for (int y = first.y; y < end.y; ++y) {
         const Texel* row = &texels[y * resolution.x];

@@ -7,7 +7,7 @@
 
 namespace BakeArt {
 
-/// A rasterised sprite that has no place in the atlas yet.
+/// A rasterised sprite.
 struct Picture {
     Engine::SpriteRecord record;
     std::vector<Engine::Texel> texels;

@@ -9,7 +9,6 @@
 #include <libxml/parser.h>
 
 #include "Files.h"
-#include "Page.h"
 
 namespace BakeArt {
 namespace {
@@ -49,6 +48,19 @@ std::vector<Job> LoadAll(const fs::path& art, const fs::path& cache) {
     return jobs;
 }
 
+void Write(const std::vector<Picture>& pictures, const fs::path& output) {
+    std::vector<Engine::SpriteRecord> index;
+    std::vector<std::span<const std::byte>> texels;
+    int texelCount = 0;
+    for (const Picture& picture : pictures) {
+        index.emplace_back(picture.record).firstTexel = texelCount;
+        texels.push_back(std::as_bytes(std::span(picture.texels)));
+        texelCount += static_cast<int>(picture.texels.size());
+    }
+    WriteFile(output / Engine::AtlasFormat::TexelFile, texels);
+    WriteFile(output / Engine::AtlasFormat::IndexFile, {std::as_bytes(std::span(index))});
+}
+
 bool Bake(const fs::path& art, const fs::path& output) {
     std::vector<Picture> pictures;
     std::set<std::string> names;
@@ -66,11 +78,7 @@ bool Bake(const fs::path& art, const fs::path& output) {
         }
     }
     if (isSound) {
-        const std::vector<Engine::Texel> page = PackPage(pictures);
-        std::vector<Engine::SpriteRecord> index;
-        std::ranges::transform(pictures, std::back_inserter(index), &Picture::record);
-        WriteFile(output / Engine::AtlasFormat::PageFile, std::as_bytes(std::span(page)));
-        WriteFile(output / Engine::AtlasFormat::IndexFile, std::as_bytes(std::span(index)));
+        Write(pictures, output);
     }
     return isSound;
 }

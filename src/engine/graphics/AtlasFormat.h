@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 
 #include "engine/scene/Math.h"
@@ -13,12 +12,6 @@ struct Texel {
     unsigned char g = 0;
     unsigned char r = 0;
     unsigned char a = 0;
-};
-
-/// A rectangle of the atlas, counted from its top left.
-struct TexelRect {
-    Vec2i at{0};
-    Vec2i size{0};
 };
 
 /// The edges of a picture that keep their size when it is sliced.
@@ -38,7 +31,9 @@ struct SpriteRecord {
     Border border;
     /// What is left of the picture without its empty margins.
     Rect trimmed;
-    TexelRect texels;
+    /// How many texels that has each way, and where they begin in the texel file.
+    Vec2i resolution{0};
+    int firstTexel = 0;
     int partCount = 0;
     int parentPart = -1;
     float restAlpha = 1;
@@ -50,24 +45,12 @@ namespace AtlasFormat {
 
 /// SpriteRecords.
 constexpr const char* IndexFile = "atlas.index";
-/// Rows of Texels, from the top.
-constexpr const char* PageFile = "atlas.texels";
+/// The Texels of one sprite after another, each in rows from its top.
+constexpr const char* TexelFile = "atlas.texels";
 constexpr const char* FontFile = "font.otf";
 
-constexpr int PageWidth = 4096;
-constexpr int GreatestPageHeight = 7168;
-/// Each sprite's outermost texels are repeated this far round it, so that smoothing never picks up a neighbour.
-constexpr int Padding = 1;
-
-/// Copies a picture to `target`, whose rows are `stride` texels apart, and writes its padding round it.
-inline void CopyPadded(const Texel* texels, Vec2i size, Texel* target, int stride) {
-    for (int y = -Padding; y < size.y + Padding; ++y) {
-        const Texel* row = texels + std::clamp(y, 0, size.y - 1) * size.x;
-        for (int x = -Padding; x < size.x + Padding; ++x) {
-            target[y * stride + x] = row[std::clamp(x, 0, size.x - 1)];
-        }
-    }
-}
+/// The most texels that a sprite has each way.
+constexpr int GreatestResolution = 2000;
 
 } // namespace AtlasFormat
 

@@ -13,9 +13,6 @@ namespace {
 
 using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
-/// The page goes to the texture a few rows at a time, so that it is never in memory twice.
-constexpr int RowsPerUpload = 64;
-
 void Require(bool isDone, std::string_view action) {
     if (!isDone) {
         throw std::runtime_error(fmt::format("Cannot {}: {}", action, SDL_GetError()));
@@ -66,30 +63,25 @@ struct Display::Device {
         return texture;
     }
 
-    void Upload(const TexelRect& place, const std::vector<Texel>& texels) const {
-        const SDL_Rect rect{place.at.x, place.at.y, place.size.x, place.size.y};
-        SDL_UpdateTexture(atlas.get(), &rect, texels.data(), place.size.x * sizeof(Texel));
-    }
-
-    void LoadAtlas() {
-        Atlas& layout = frame.emplace().GetAtlas();
-        atlas = CreateTexture(layout.Size(), SDL_TEXTUREACCESS_STATIC);
-        SDL_SetTextureScaleMode(atlas.get(), SDL_ScaleModeLinear);
-        for (int y = 0; y < layout.PageHeight(); y += RowsPerUpload) {
-            const TexelRect rows{{0, y}, {layout.Size().x, std::min(RowsPerUpload, layout.PageHeight() - y)}};
-            Upload(rows, layout.ReadPage(rows));
+    void UpdateTexture(Atlas& layout) {
+        if (std::exchange(atlasSize, layout.Size()) != layout.Size()) {
+            atlas.reset();
+            atlas = CreateTexture(atlasSize, SDL_TEXTUREACCESS_STATIC);
+            SDL_SetTextureScaleMode(atlas.get(), SDL_ScaleModeLinear);
+        }
+        for (const auto& [at, size, texels] : layout.TakeUploads()) {
+            const SDL_Rect rect{at.x, at.y, size.x, size.y};
+            SDL_UpdateTexture(atlas.get(), &rect, texels.data(), size.x * sizeof(Texel));
         }
     }
 
     void Draw(Vec2 targetSize) {
-        if (!atlas) {
-            LoadAtlas();
+        if (!frame) {
+            frame.emplace();
         }
         const Rect area = Letterbox(targetSize);
         frame->Build(area.Size().x / Screen::Size().x);
-        for (const Atlas::Upload& upload : frame->GetAtlas().TakeUploads()) {
-            Upload(upload.place, upload.texels);
-        }
+        UpdateTexture(frame->GetAtlas());
 
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer.get());
@@ -110,6 +102,7 @@ struct Display::Device {
     Owned<SDL_Window, SDL_DestroyWindow> hiddenWindow;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
     Texture atlas;
+    Vec2i atlasSize{0};
     std::optional<Frame> frame;
 };
 

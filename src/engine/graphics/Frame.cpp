@@ -32,7 +32,10 @@ void Frame::Build(float pixelScale) {
     _screenSize = Screen::Size();
     Paint();
     if (_atlas.HasOverflowed()) {
-        _atlas.ClearScratch();
+        _atlas.Clear();
+        Paint();
+    }
+    if (_atlas.HasOverflowed() && _atlas.Grow()) {
         Paint();
     }
 }

@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// The scene as batches of triangles, ready for a device. It needs none itself. Keep one from frame to frame:
-/// it holds the glyphs.
+/// it holds the atlas.
 class Frame {
 public:
     struct Vertex {

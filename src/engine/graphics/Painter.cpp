@@ -29,14 +29,14 @@ public:
     Brush(const Painter& painter, Sprite sprite, const Tint& tint, float scale)
         : _painter(painter), _sprite(sprite.Record()), _tint(tint) {
         Atlas& atlas = painter._frame->GetAtlas();
-        const float pixelsPerTexel = scale * painter.DeviceScale() * _sprite.trimmed.Size().x / _sprite.texels.size.x;
+        const float pixelsPerTexel = scale * painter.DeviceScale() * _sprite.trimmed.Size().x / _sprite.resolution.x;
         int halvings = 0;
         while (halvings < MostHalvings && pixelsPerTexel * (1 << halvings) * MostTexelsPerPixel < 1) {
             ++halvings;
         }
-        _patch = atlas.SpritePatch(_sprite.texels, halvings, false);
+        _patch = atlas.SpritePatch(_sprite, halvings, false);
         if (tint.flash > 0) {
-            _silhouette = atlas.SpritePatch(_sprite.texels, halvings, true);
+            _silhouette = atlas.SpritePatch(_sprite, halvings, true);
         }
     }
 

@@ -7,14 +7,14 @@
 
 namespace Engine {
 
-using AtlasFormat::Padding;
-using AtlasFormat::PageWidth;
-
 namespace {
 
-std::filesystem::path PagePath() {
-    return Run::Current().Options().bakedFolder / AtlasFormat::PageFile;
-}
+constexpr int Width = 4096;
+/// Room for a whole screen. More would only delay the first frame, which waits for the memory.
+constexpr int FirstHeight = 2048;
+constexpr int GreatestHeight = 4096;
+/// Each picture's outermost texels are repeated this far round it, so that smoothing never picks up a neighbour.
+constexpr int Padding = 1;
 
 Texel WhiteTexel(unsigned char alpha) {
     return {alpha, alpha, alpha, alpha};
@@ -50,48 +50,30 @@ void Halve(std::vector<Texel>& texels, Vec2i& size) {
 
 struct Atlas::Packer {
     stbrp_context context;
-    std::array<stbrp_node, PageWidth> nodes;
+    std::array<stbrp_node, Width> nodes;
 };
 
 Atlas::Atlas()
-    : _page(PagePath(), std::ios::binary),
-      _pageHeight(static_cast<int>(std::filesystem::file_size(PagePath()) / (PageWidth * sizeof(Texel)))),
-      _packer(std::make_unique<Packer>()) {
-    ClearScratch();
+    : _baked(Run::Current().Options().bakedFolder / AtlasFormat::TexelFile, std::ios::binary),
+      _size(Width, FirstHeight), _packer(std::make_unique<Packer>()) {
+    Clear();
 }
 
 Atlas::~Atlas() = default;
 
-std::vector<Texel> Atlas::ReadPage(const TexelRect& rect) {
-    std::vector<Texel> texels(rect.size.x * rect.size.y);
-    for (int y = 0; y < rect.size.y; ++y) {
-        _page.seekg(((rect.at.y + y) * PageWidth + rect.at.x) * sizeof(Texel));
-        _page.read(reinterpret_cast<char*>(&texels[y * rect.size.x]), rect.size.x * sizeof(Texel));
-    }
-    if (!_page) {
-        throw std::runtime_error("Cannot read " + PagePath().string());
-    }
-    return texels;
-}
-
-Patch Atlas::SpritePatch(const TexelRect& texels, int halvings, bool isSilhouette) {
-    const Patch baked = Patch::From(texels.at, texels.size);
-    if (halvings == 0 && !isSilhouette) {
-        return baked;
-    }
-    const auto [entry, isNew] = _copies.try_emplace({texels.at.x, texels.at.y, halvings, isSilhouette}, baked);
+Patch Atlas::SpritePatch(const SpriteRecord& sprite, int halvings, bool isSilhouette) {
+    const auto [entry, isNew] = _sprites.try_emplace({sprite.firstTexel, halvings, isSilhouette});
     if (isNew) {
-        std::vector<Texel> copy = ReadPage(texels);
-        Vec2i size = texels.size;
-        Vec2 exactSize = size;
-        for (; halvings > 0 || size.y > ScratchHeight / 2; --halvings, exactSize /= 2) {
-            Halve(copy, size);
+        std::vector<Texel> texels = ReadTexels(sprite);
+        Vec2i size = sprite.resolution;
+        for (int i = 0; i < halvings; ++i) {
+            Halve(texels, size);
         }
         if (isSilhouette) {
-            std::ranges::transform(copy, copy.begin(), WhiteTexel, &Texel::a);
+            std::ranges::transform(texels, texels.begin(), WhiteTexel, &Texel::a);
         }
-        if (const auto place = Store(copy, size)) {
-            entry->second = Patch::From(*place, exactSize);
+        if (const auto place = Store(texels, size)) {
+            entry->second = Patch::From(*place, Vec2(sprite.resolution) / static_cast<float>(1 << halvings));
         }
     }
     return entry->second;
@@ -112,13 +94,31 @@ const Atlas::Glyph& Atlas::GlyphFor(const GlyphKey& key) {
     return entry->second;
 }
 
-void Atlas::ClearScratch() {
-    stbrp_init_target(&_packer->context, PageWidth, ScratchHeight, _packer->nodes.data(), PageWidth);
-    _copies.clear();
+void Atlas::Clear() {
+    stbrp_init_target(&_packer->context, _size.x, _size.y, _packer->nodes.data(), Width);
+    _sprites.clear();
     _glyphs.clear();
     _uploads.clear();
     _hasOverflowed = false;
     _white = Patch::From(*Store({WhiteTexel(255)}, Vec2i(1)), Vec2(1));
+}
+
+bool Atlas::Grow() {
+    if (_size.y == GreatestHeight) {
+        return false;
+    }
+    _size.y = GreatestHeight;
+    Clear();
+    return true;
+}
+
+std::vector<Texel> Atlas::ReadTexels(const SpriteRecord& sprite) {
+    std::vector<Texel> texels(sprite.resolution.x * sprite.resolution.y);
+    _baked.seekg(sprite.firstTexel * sizeof(Texel));
+    if (!_baked.read(reinterpret_cast<char*>(texels.data()), texels.size() * sizeof(Texel))) {
+        throw std::runtime_error(fmt::format("The baked art lacks the texels of '{}'", sprite.name.data()));
+    }
+    return texels;
 }
 
 std::optional<Vec2> Atlas::Store(const std::vector<Texel>& texels, Vec2i size) {
@@ -128,10 +128,15 @@ std::optional<Vec2> Atlas::Store(const std::vector<Texel>& texels, Vec2i size) {
         _hasOverflowed = true;
         return std::nullopt;
     }
-    Upload& upload = _uploads.emplace_back(Upload{{{rect.x, _pageHeight + rect.y}, padded}});
-    upload.texels.resize(padded.x * padded.y);
-    AtlasFormat::CopyPadded(texels.data(), size, &upload.texels[Padding * padded.x + Padding], padded.x);
-    return upload.place.at + Padding;
+    Upload& upload = _uploads.emplace_back(Upload{{rect.x, rect.y}, padded});
+    upload.texels.reserve(padded.x * padded.y);
+    for (int y = -Padding; y < size.y + Padding; ++y) {
+        const Texel* row = &texels[std::clamp(y, 0, size.y - 1) * size.x];
+        upload.texels.insert(upload.texels.end(), Padding, row[0]);
+        upload.texels.insert(upload.texels.end(), row, row + size.x);
+        upload.texels.insert(upload.texels.end(), Padding, row[size.x - 1]);
+    }
+    return upload.at + Padding;
 }
 
 } // namespace Engine

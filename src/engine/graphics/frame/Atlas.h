@@ -24,12 +24,13 @@ struct Patch {
 };
 
 /// Lays out the one texture that everything is drawn from, so that no change of picture ever ends a batch.
-/// The baked page is at the top. Below it is a scratch area of a fixed size for what is made while the game runs:
-/// glyphs, and shrunken or white copies of sprites.
+/// Sprites and glyphs enter it when they are first drawn; when it is full, it starts afresh.
 class Atlas {
 public:
     struct Upload {
-        TexelRect place;
+        /// From the top left.
+        Vec2i at;
+        Vec2i size;
         std::vector<Texel> texels;
     };
 
@@ -43,35 +44,34 @@ public:
     Atlas();
     ~Atlas();
 
-    Vec2i Size() const { return {AtlasFormat::PageWidth, _pageHeight + ScratchHeight}; }
-    int PageHeight() const { return _pageHeight; }
-    std::vector<Texel> ReadPage(const TexelRect& rect);
+    Vec2i Size() const { return _size; }
 
     const Patch& White() const { return _white; }
     /// The sprite's texels, halved that many times; as a silhouette they are white.
-    Patch SpritePatch(const TexelRect& texels, int halvings, bool isSilhouette);
+    Patch SpritePatch(const SpriteRecord& sprite, int halvings, bool isSilhouette);
     const Glyph& GlyphFor(const GlyphKey& key);
 
-    /// Whether something has found no room in the scratch area since it was cleared.
+    /// Whether something has found no room since it was cleared.
     bool HasOverflowed() const { return _hasOverflowed; }
     /// Ends every patch that was handed out.
-    void ClearScratch();
+    void Clear();
+    /// Clears it and makes it larger; false when it is as large as it may be.
+    bool Grow();
     /// What the device has to copy into the texture before it draws.
     std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
 
 private:
     struct Packer;
 
-    static constexpr int ScratchHeight = 1024;
-
+    std::vector<Texel> ReadTexels(const SpriteRecord& sprite);
     /// Returns where its top left went.
     std::optional<Vec2> Store(const std::vector<Texel>& texels, Vec2i size);
 
-    std::ifstream _page;
-    int _pageHeight;
+    std::ifstream _baked;
+    Vec2i _size;
     std::unique_ptr<Packer> _packer;
     Patch _white;
-    std::map<std::tuple<int, int, int, bool>, Patch> _copies;
+    std::map<std::tuple<int, int, bool>, Patch> _sprites;
     std::map<GlyphKey, Glyph> _glyphs;
     std::vector<Upload> _uploads;
     bool _hasOverflowed = false;
