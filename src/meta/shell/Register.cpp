@@ -1,0 +1,17 @@
+#include "meta/shell/Register.h"
+
+#include "meta/shell/AnimationController.h"
+#include "meta/shell/SettingsView.h"
+#include "meta/widgets/CurrencyInfoView.h"
+#include "meta/widgets/DragAndDropHandler.h"
+#include "meta/widgets/MenuSounds.h"
+
+namespace Tarnwick::Brennova {
+
+void RegisterMenuShell(Engine::Registry& registry) {
+    using namespace Main::UI;
+    registry.Add<AnimationController, Account::Settings::SettingsView>();
+    registry.Add<CurrencyInfoView, MainScreenMusicPlayer, PanelSwitchSoundEmitter, DragAndDropHandler>();
+}
+
+} // namespace Tarnwick::Brennova
