@@ -1,7 +1,11 @@
 #include "battle/Register.h"
 
+#include "battle/hand/Register.h"
+
 namespace Tarnwick::Brennova {
 
-void RegisterBattle(Engine::Registry&) {}
+void RegisterBattle(Engine::Registry& registry) {
+    RegisterHand(registry);
+}
 
 } // namespace Tarnwick::Brennova

@@ -1,6 +1,6 @@
 #include "battle/hand/Register.h"
 
-#include "battle/blocks/InputManager.h"
+#include "battle/hand/InputManager.h"
 #include "battle/hints/PuzzleBlockHintManager.h"
 
 namespace Tarnwick::Brennova {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "battle/blocks/GridManager.h"
+#include "battle/hand/GridManager.h"
 #include "battle/hand/PuzzleBlockManager.h"
 #include "battle/hints/PuzzleBlockHint.h"
 #include "battle/stage/GameManager.h"

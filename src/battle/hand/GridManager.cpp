@@ -1,8 +1,8 @@
-#include "battle/blocks/GridManager.h"
+#include "battle/hand/GridManager.h"
 
 #include <algorithm>
 
-#include "battle/blocks/InputManager.h"
+#include "battle/hand/InputManager.h"
 #include "battle/hand/PuzzleBlockManager.h"
 
 namespace Tarnwick::Brennova {
