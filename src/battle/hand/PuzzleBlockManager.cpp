@@ -82,8 +82,8 @@ Sprite PuzzleBlockManager::GetCharacterSpriteByType(const std::string& type) con
 
 PuzzleBlockManager::Slots PuzzleBlockManager::PlayableSlots() const {
     Slots slots = _puzzleBlockList;
-    std::erase_if(slots,
-                  [&](const auto& slot) { return slot->IsUsed || !_mana->IsManaEnough(slot->CharacterCard().ManaCost); });
+    std::erase_if(
+        slots, [&](const auto& slot) { return slot->IsUsed || !_mana->IsManaEnough(slot->CharacterCard().ManaCost); });
     return slots;
 }
 

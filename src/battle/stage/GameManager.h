@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/stage/Level.h"
+#include "battle/waves/LevelConfigSO.h"
 #include "core/level/LevelRepoSO.h"
 #include "core/runtime/StrategyConsistentData.h"
 #include "core/wallet/WalletRepositorySO.h"
