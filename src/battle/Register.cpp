@@ -1,11 +1,7 @@
 #include "battle/Register.h"
 
-#include "battle/hand/Register.h"
-
 namespace Tarnwick::Brennova {
 
-void RegisterBattle(Engine::Registry& registry) {
-    RegisterHand(registry);
-}
+void RegisterBattle(Engine::Registry&) {}
 
 } // namespace Tarnwick::Brennova
