@@ -28,6 +28,7 @@ public:
     std::vector<int> GetEnemyColumnList() const { return _indicatorController->IndicatorColumnList(); }
 
     void Describe(Fields& fields) override;
+    void Check() const override;
 
 private:
     void OnCreate() override;
