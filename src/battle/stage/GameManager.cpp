@@ -79,7 +79,8 @@ void GameManager::BindLevelViews() {
 void GameManager::OnStart() {
     for (int index = _config().WaveCount() - 1; index >= 0; --index) {
         auto combat = CreateCombat(index);
-        combat->Finished.Subscribe(this, [this, index](Combat&, bool isWin) { ProcessLevelProgress(isWin, index + 1); });
+        combat->Finished.Subscribe(this,
+                                   [this, index](Combat&, bool isWin) { ProcessLevelProgress(isWin, index + 1); });
         _currentLevel->AddCombat(std::move(combat));
     }
     _currentLevel->TransitionTo(std::make_shared<State::EntryState>());
