@@ -1,7 +1,15 @@
 #include "battle/Register.h"
 
+#include "battle/hand/Register.h"
+#include "battle/hud/Register.h"
+#include "battle/stage/Register.h"
+
 namespace Tarnwick::Brennova {
 
-void RegisterBattle(Engine::Registry&) {}
+void RegisterBattle(Engine::Registry& registry) {
+    Stage::RegisterStage(registry);
+    RegisterHand(registry);
+    RegisterBattleViews(registry);
+}
 
 } // namespace Tarnwick::Brennova
