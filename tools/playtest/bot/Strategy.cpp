@@ -1,10 +1,12 @@
 #include "playtest/bot/Strategy.h"
 
+#include "playtest/bot/BattleStrategies.h"
+
 namespace Tarnwick::Brennova {
 
 namespace {
 
-template <class... Screens> Strategies InOrder([[maybe_unused]] Temperament& temperament) {
+template <class... Screens> Strategies InOrder(Temperament& temperament) {
     Strategies strategies;
     (strategies.push_back(std::make_unique<Screens>(temperament)), ...);
     return strategies;
@@ -13,7 +15,7 @@ template <class... Screens> Strategies InOrder([[maybe_unused]] Temperament& tem
 } // namespace
 
 Strategies GameStrategies(Temperament& temperament) {
-    return InOrder<>(temperament);
+    return InOrder<BattlePopupStrategy, BattleStrategy>(temperament);
 }
 
 } // namespace Tarnwick::Brennova
