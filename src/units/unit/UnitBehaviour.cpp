@@ -127,7 +127,10 @@ void UnitBehaviour::OnHit(const GuardResult& result) {
 }
 
 void UnitBehaviour::Heal(float healingAmount, Ref<ICombatAgent> /*instigator*/) {
-    SetHP(ClampedHP(HP() + GetStat().HealingMultiplier * healingAmount));
+    // Skills still fire on a killing hit, and one of them may heal.
+    if (!_isDead) {
+        SetHP(ClampedHP(HP() + GetStat().HealingMultiplier * healingAmount));
+    }
 }
 
 void UnitBehaviour::SetHP(float hp) {
