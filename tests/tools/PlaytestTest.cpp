@@ -21,12 +21,12 @@ protected:
 name: Screen
 components: {Canvas: {}}
 children:
-  - {name: Let Go, rect: {at: [0, -300]}, components: {Image: {}, Button: {}}}
+  - {name: Let Go, rect: {at: [0, -300], size: 100}, components: {Image: {}, Button: {}}}
   - name: Covered
-    rect: {at: [0, 300]}
+    rect: {at: [0, 300], size: 100}
     components: {Image: {}, Button: {}}
     children: [{name: Go, rect: stretch, components: {Label: {text: Sığmayacak kadar uzun bir yazı}}}]
-  - {name: Cover, rect: {at: [0, 300]}, components: {Image: {}}}
+  - {name: Cover, rect: {at: [0, 300], size: 100}, components: {Image: {}}}
   - {name: Go, rect: {anchor: top-left, pivot: top-left, at: [10, -20], size: [200, 100]}, components: {Image: {}, Button: {}}}
   - {name: Hidden, active: false, children: [{name: Go}]})");
         for (const Ref<Button>& button : FindAllInScene<Button>()) {

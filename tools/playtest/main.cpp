@@ -37,7 +37,8 @@ public:
             throw std::runtime_error("The content has mistakes");
         }
         if (!Content::Current().HasScene(_scene)) {
-            throw std::invalid_argument(fmt::format("There is no scene '{}' in {}", _scene, options.contentFolder.string()));
+            throw std::invalid_argument(
+                fmt::format("There is no scene '{}' in {}", _scene, options.contentFolder.string()));
         }
         // The game itself loads each file when it first needs it, so it gets a run of its own.
         EndRun();
