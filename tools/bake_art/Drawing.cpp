@@ -112,6 +112,8 @@ Drawing ReadDrawing(const std::string& svg) {
     Drawing drawing{viewBox.Size(), PivotOf(root, viewBox), {left, top, right, bottom}, scale};
     if (Attribute(root, "data-parts")) {
         drawing.parts = TakeParts(root, viewBox);
+    } else if (Attribute(root, "data-grey")) {
+        drawing.hasGreyTwin = true;
     }
     xmlChar* text = nullptr;
     int length = 0;

@@ -23,6 +23,7 @@ struct Drawing {
     std::vector<Part> parts;
     /// The document with every part at full opacity.
     std::string svg;
+    bool hasGreyTwin = false;
 };
 
 /// Throws at a mistake.

@@ -79,6 +79,15 @@ SpriteRecord NewRecord(const std::string& name, Vec2 size, Vec2 pivot) {
     return record;
 }
 
+Picture GreyTwin(Picture picture, const std::string& name) {
+    picture.record.name = NewRecord(name + "_grey", {}, {}).name;
+    for (Texel& texel : picture.texels) {
+        // A little darker than the colours were, so that it reads as switched off.
+        texel.r = texel.g = texel.b = static_cast<unsigned char>(0.26f * texel.r + 0.5f * texel.g + 0.1f * texel.b);
+    }
+    return picture;
+}
+
 } // namespace
 
 std::vector<Picture> Rasterize(const std::string& svg, const std::string& name) {
@@ -97,6 +106,9 @@ std::vector<Picture> Rasterize(const std::string& svg, const std::string& name) 
     whole.border = drawing.border;
     whole.partCount = static_cast<int>(drawing.parts.size());
     std::vector<Picture> pictures{drawing.parts.empty() ? bake(whole, "") : Picture{whole}};
+    if (drawing.hasGreyTwin) {
+        pictures.push_back(GreyTwin(pictures.front(), name));
+    }
     for (const Drawing::Part& part : drawing.parts) {
         SpriteRecord record = NewRecord(name + "/" + part.id, drawing.size, part.pivot);
         record.parentPart = part.parent;

@@ -18,6 +18,7 @@ struct Sorted {
     const WorldGraphic* graphic;
     const Object* object;
     std::vector<Sorted> members;
+    bool overCanvas = false;
 };
 
 /// `world` is null below an overlay.
@@ -33,7 +34,7 @@ void Collect(const Object& object, std::vector<Sorted>* world, std::vector<const
             }
         } else if (const auto* group = dynamic_cast<const SortingGroup*>(component.get());
                    world && group && group->IsEnabled()) {
-            world = &world->emplace_back(Sorted{group->order}).members;
+            world = &world->emplace_back(Sorted{.order = group->order, .overCanvas = group->overCanvas}).members;
         }
     }
     if (world) {
@@ -81,7 +82,7 @@ float WorldGraphic::PixelScale() const {
 }
 
 void SortingGroup::Describe(Fields& fields) {
-    fields("order", order);
+    fields("order", order)("overCanvas", overCanvas);
 }
 
 void Overlay::Describe(Fields& fields) {
@@ -97,11 +98,17 @@ void PaintScene(const Painter& screen) {
     if (const Ref<Camera> camera = Camera::Main()) {
         screen.Draw({}, {Vec2(0), Screen::Size()}, {camera->background});
     }
-    PaintInOrder(world, screen.WithTransform(Camera::MainView()));
+    std::vector<Sorted> lifted;
+    std::ranges::copy_if(world, std::back_inserter(lifted), &Sorted::overCanvas);
+    std::erase_if(world, std::mem_fn(&Sorted::overCanvas));
+
+    const Painter inWorld = screen.WithTransform(Camera::MainView());
+    PaintInOrder(world, inWorld);
     std::ranges::stable_sort(overlays, {}, &Overlay::order);
     for (const Overlay* overlay : overlays) {
         Guarded([&] { overlay->Paint(screen); });
     }
+    PaintInOrder(lifted, inWorld);
 }
 
 } // namespace Engine

@@ -36,6 +36,8 @@ public:
     void Describe(Fields& fields) override;
 
     int order = 0;
+    /// An outermost group is then painted after every overlay: for what the finger carries out of the interface.
+    bool overCanvas = false;
 };
 
 /// Base of what is painted over the whole world in screen pixels, such as a canvas. It paints all that is below its
