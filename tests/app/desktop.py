@@ -49,11 +49,20 @@ class Desktop:
         values = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", window).split())
         return int(values["WIDTH"]), int(values["HEIGHT"])
 
-    def lit_area(self):
-        """The x, y, width and height of all that is not black."""
+    def _picture(self):
+        """The screen's bytes, where its pixels start in them, its height, and the bytes in a row."""
         dump = Path(self._folder.name, "Xvfb_screen0").read_bytes()
         header = struct.unpack_from(">25I", dump)
-        start, height, stride = header[0] + 12 * header[19], header[5], header[12]
+        return dump, header[0] + 12 * header[19], header[5], header[12]
+
+    def color_at(self, x, y):
+        dump, start, _, stride = self._picture()
+        blue, green, red = struct.unpack_from("3B", dump, start + y * stride + 4 * x)
+        return red, green, blue
+
+    def lit_area(self):
+        """The x, y, width and height of all that is not black."""
+        dump, start, height, stride = self._picture()
         lit = []
         for y in range(height):
             row = bytearray(dump[start + y * stride:start + (y + 1) * stride])

@@ -3,6 +3,7 @@
 import contextlib
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -49,7 +50,7 @@ class ProgramTest(unittest.TestCase):
         return "--content", content, "--scene", "Trial"
 
 
-class Window(ProgramTest):
+class WindowTest(ProgramTest):
     @contextlib.contextmanager
     def window_of(self, name, *arguments):
         with Desktop() as self.desktop:
@@ -72,6 +73,8 @@ class Window(ProgramTest):
     def expect_lit(self, *area):
         wait_for(lambda: self.desktop.lit_area() == area, f"the picture to cover {area}")
 
+
+class Window(WindowTest):
     def test_the_game_keeps_its_shape_and_closes_cleanly(self):
         with self.window_of("brennova") as window:
             self.assertEqual(self.desktop.size_of(window), (540, 960))
@@ -91,6 +94,67 @@ class Window(ProgramTest):
         result = self.run_program("brennova")
         self.assertEqual(result.returncode, 1)
         self.assertRegex(result.stderr, r"\A.*no display.*\n\Z")
+
+
+class Battle(WindowTest):
+    """Positions are pixels of the 540 by 960 window."""
+
+    CARDS = (96, 839), (270, 839)
+    FIGHT_BUTTON = 490, 925
+    CELL = 63
+    FINGER_OFFSET = 1.6
+
+    @staticmethod
+    def is_green(red, green, _):
+        return green > red + 40
+
+    @staticmethod
+    def is_red(red, green, _):
+        return red > green + 70
+
+    def on_board(self, x, y):
+        return round(270 + self.CELL * (x - 3)), round(664.6 - self.CELL * y)
+
+    def events(self):
+        lines = (self.folder / "analytics.jsonl").read_text().split("\n")[:-1]
+        return [(event["event"], event["parameters"].get("block_type")) for event in map(json.loads, lines)]
+
+    def expect_color(self, at, fits):
+        wait_for(lambda: fits(*self.desktop.color_at(*at)), f"the colour at {at}")
+
+    def click(self, at):
+        self.desktop.xdotool("mousemove", *at, "click", 1)
+
+    def drag(self, card, first, second, look):
+        """Holds a block of two over these cells until the second shows that colour, and lets go."""
+        x, y = (first[0] + second[0]) / 2, (first[1] + second[1]) / 2
+        self.desktop.xdotool("mousemove", *self.CARDS[card], "mousedown", 1,
+                             "mousemove", *self.on_board(x, y - self.FINGER_OFFSET))
+        corner = self.on_board(second[0] + 0.38, second[1] + 0.3)
+        self.expect_color(corner, look)
+        self.desktop.xdotool("mouseup", 1)
+        self.expect_color(corner, lambda *color: not look(*color))
+
+    def test_a_card_is_turned_refused_and_placed_with_the_mouse(self):
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        fighters = content / "data/fighters.yaml"
+        fighters.write_text(re.sub(r"ManaCost: .*\]\]", "ManaCost: 1, UnitPositions: [[0, 0], [1, 0]]",
+                                   fighters.read_text()))
+        lying, standing = "(0, 0), (1, 0)", "(0, 0), (0, -1)"
+
+        with self.window_of("playtest", "--window", "--content", content, "--data", self.folder,
+                            "--scene", "Level1") as window:
+            self.resize(window, 540, 960)
+            self.expect_color(self.FIGHT_BUTTON, lambda red, green, blue: red > 240 and green > 140 and blue < 90)
+            self.click(self.CARDS[0])
+            wait_for(lambda: ("block_rotate", standing) in self.events(), "the card to turn")
+            self.drag(0, (2, 2), (2, 3), self.is_green)
+            self.drag(1, (2, 3), (3, 3), self.is_red)
+            self.drag(1, (4, 3), (5, 3), self.is_green)
+            self.click(self.FIGHT_BUTTON)
+            wait_for(lambda: ("wave_start", None) in self.events(), "the fight")
+        self.assertEqual(self.events()[:5], [("level_start", None), ("block_rotate", standing),
+                                             ("block_placed", standing), ("block_placed", lying), ("wave_start", None)])
 
 
 class Playtest(ProgramTest):

@@ -1,6 +1,7 @@
 #include "playtest/bot/Strategy.h"
 
 #include "playtest/bot/BattleStrategies.h"
+#include "playtest/bot/PlacingStrategy.h"
 
 namespace Tarnwick::Brennova {
 
@@ -15,7 +16,7 @@ template <class... Screens> Strategies InOrder(Temperament& temperament) {
 } // namespace
 
 Strategies GameStrategies(Temperament& temperament) {
-    return InOrder<BattlePopupStrategy, BattleStrategy>(temperament);
+    return InOrder<BattlePopupStrategy, PlacingStrategy, BattleStrategy>(temperament);
 }
 
 } // namespace Tarnwick::Brennova
