@@ -124,9 +124,9 @@ TEST_F(HandTest, ADropPutsAFighterOnEachCellOnAnyScreen) {
 TEST_F(HandTest, TheDraggedBlockShowsWhereItWouldBeRefused) {
     Deal(6, {Card(2, Pair)});
     board->MainGrid().FillCell(3, 3, nullptr);
-    const std::pair<BlockShape, bool> places[] = {
-        {{{0, 3}, {1, 3}}, true}, {{{2, 3}, {3, 3}}, false}, {{{5, 6}, {6, 6}}, true},
-        {{{-1, 2}, {0, 2}}, false}, {{{2, 0}, {3, 0}}, true}, {{{2, 7}, {3, 7}}, false}};
+    const std::pair<BlockShape, bool> places[] = {{{{0, 3}, {1, 3}}, true}, {{{2, 3}, {3, 3}}, false},
+                                                  {{{5, 6}, {6, 6}}, true}, {{{-1, 2}, {0, 2}}, false},
+                                                  {{{2, 0}, {3, 0}}, true}, {{{2, 7}, {3, 7}}, false}};
     for (const auto& [cells, isValid] : places) {
         TouchDown(Sight::CenterOf(Slot(1)));
         TouchMove(TouchToCover(cells) + Vec2(40, -40), 0.1f);
@@ -190,7 +190,8 @@ TEST_F(HandTest, TheThirdCardBringsAFreeDealAndOnlyAPaidOneIsCounted) {
 }
 
 TEST_F(HandTest, AFighterTakesItsTypesBoostsAndFreesItsCellWhenItFalls) {
-    const auto model = LoadAsset<StrategyConsistentData>("blackboards/roguelike").GetObjectByKey<CharacterModel>("ACHILLES");
+    const auto model =
+        LoadAsset<StrategyConsistentData>("blackboards/roguelike").GetObjectByKey<CharacterModel>("ACHILLES");
     model->GetDamageModifier().AddModifier("boost", 50);
     model->GetPhysicalResModifier().AddModifier("boost", 50);
     Deal(6, {Card(1, Single)});
