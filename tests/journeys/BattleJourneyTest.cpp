@@ -23,7 +23,8 @@ protected:
     /// What the level's own first waves pay together.
     static float GoldOfWaves(int count) {
         float gold = 0;
-        for (const auto* wave : LoadAsset<Stage::LevelConfigSO>("waves/level_1/config").Combats | std::views::take(count)) {
+        for (const auto* wave :
+             LoadAsset<Stage::LevelConfigSO>("waves/level_1/config").Combats | std::views::take(count)) {
             gold += wave->WaveConfig.Reward.Value();
         }
         return gold;
@@ -108,10 +109,12 @@ TEST_F(BattleJourneyTest, EachEventCarriesItsParametersInOrder) {
     EXPECT_EQ(SentEvents(), expected);
     EXPECT_GT(Wall().CurrentHealth(), 40) << "the wall is mended after the level's end is reported";
 
-    std::erase_if(log, [](const std::string& line) { return line.find("State") == std::string::npos && !line.starts_with("Combat"); });
-    EXPECT_THAT(log, ElementsAre("PrepareState : Start", "PrepareState : End", "CombatState : Start",
-                                 "Combat Finished:True", "CombatState : End", "ResultState : Start",
-                                 "ResultState Result:True"));
+    std::erase_if(log, [](const std::string& line) {
+        return line.find("State") == std::string::npos && !line.starts_with("Combat");
+    });
+    EXPECT_THAT(log,
+                ElementsAre("PrepareState : Start", "PrepareState : End", "CombatState : Start", "Combat Finished:True",
+                            "CombatState : End", "ResultState : Start", "ResultState Result:True"));
 }
 
 TEST_F(BattleJourneyTest, RetryStartsANewPlayAndNeverLowersTheProgress) {

@@ -11,7 +11,21 @@ namespace {
 using namespace Stage::State;
 
 /// The moments at which a battle is left, in the order in which it passes them.
-enum class Moment { Entry, Banner, Prepare, BlockDrag, Combat, SpellDrag, Aftermath, CoinsInTheAir, Pick, Pause, Fall, Loss, Win };
+enum class Moment {
+    Entry,
+    Banner,
+    Prepare,
+    BlockDrag,
+    Combat,
+    SpellDrag,
+    Aftermath,
+    CoinsInTheAir,
+    Pick,
+    Pause,
+    Fall,
+    Loss,
+    Win
+};
 
 class LeavingBattleTest : public BattleTest, public testing::WithParamInterface<Moment> {
 protected:
@@ -40,7 +54,7 @@ protected:
         ASSERT_TRUE(Bot(*this).PlayUntil(&IsIn<CombatState>, 30));
         if (moment == Moment::SpellDrag) {
             Battle()->GetMana().ResetMana(10);
-            
+
             ASSERT_LT(Time::Speed(), 1);
         } else if (moment == Moment::Pause) {
             TapWhenReady("PauseButton");
@@ -53,7 +67,11 @@ protected:
     }
 
     void ReachAfterFirstBlood(Moment moment) {
-        Await([] { return std::ranges::any_of(Enemies(), [](auto enemy) { return enemy->HP() < enemy->GetStat().MaxHP; }); }, 20);
+        Await(
+            [] {
+                return std::ranges::any_of(Enemies(), [](auto enemy) { return enemy->HP() < enemy->GetStat().MaxHP; });
+            },
+            20);
         if (moment == Moment::Combat) {
             return;
         }
@@ -63,7 +81,7 @@ protected:
             Play(0.3f);
             ASSERT_TRUE(FindInScene<CoinController>());
         } else if (moment == Moment::Pick) {
-            
+
         } else if (moment == Moment::Win) {
             GoToNextWave();
             WinWave();
@@ -75,7 +93,9 @@ protected:
     std::vector<float> StartAndMeasure() {
         OpenBattle();
         Play(2);
-        return {Time::Speed(), Battle()->GetMana().CurrentMana(), Wall().CurrentHealth(),
+        return {Time::Speed(),
+                Battle()->GetMana().CurrentMana(),
+                Wall().CurrentHealth(),
                 static_cast<float>(Running().RemainingCombatCount()),
                 static_cast<float>(FindAllInScene<ICombatAgent>(Hidden::Include).size()),
                 static_cast<float>(World::Current().Roots().size())};
@@ -99,10 +119,12 @@ TEST_P(LeavingBattleTest, NothingOfItReachesTheNextBattle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(At, LeavingBattleTest,
-                         testing::Values(Moment::Entry, Moment::Banner, Moment::Prepare, Moment::BlockDrag, Moment::Combat,
-                                         Moment::SpellDrag, Moment::Aftermath, Moment::CoinsInTheAir, Moment::Pick,
-                                         Moment::Pause, Moment::Fall, Moment::Loss, Moment::Win),
-                         [](const auto& info) { return std::string(EnumNames<Moment>()[static_cast<int>(info.param)]); });
+                         testing::Values(Moment::Entry, Moment::Banner, Moment::Prepare, Moment::BlockDrag,
+                                         Moment::Combat, Moment::SpellDrag, Moment::Aftermath, Moment::CoinsInTheAir,
+                                         Moment::Pick, Moment::Pause, Moment::Fall, Moment::Loss, Moment::Win),
+                         [](const auto& info) {
+                             return std::string(EnumNames<Moment>()[static_cast<int>(info.param)]);
+                         });
 
 } // namespace
 } // namespace Tarnwick::Brennova

@@ -8,10 +8,9 @@ namespace Tarnwick::Brennova {
 using Stage::State::PrepareState;
 
 void BattleTest::UseWaves(const std::vector<std::string>& waves, const std::string& levelConfig) {
-    WriteContent("data/waves/level_1.yaml",
-                 fmt::format("config: {{class: LevelConfigSO, LevelConfig: {}, "
-                             "Combats: {{Basis: battle/wave_basis, Waves: [{}]}}}}",
-                             levelConfig, fmt::join(waves, ", ")));
+    WriteContent("data/waves/level_1.yaml", fmt::format("config: {{class: LevelConfigSO, LevelConfig: {}, "
+                                                        "Combats: {{Basis: battle/wave_basis, Waves: [{}]}}}}",
+                                                        levelConfig, fmt::join(waves, ", ")));
 }
 
 void BattleTest::OpenBattle() {
