@@ -109,9 +109,7 @@ TEST_F(BattleJourneyTest, EachEventCarriesItsParametersInOrder) {
     EXPECT_EQ(SentEvents(), expected);
     EXPECT_GT(Wall().CurrentHealth(), 40) << "the wall is mended after the level's end is reported";
 
-    std::erase_if(log, [](const std::string& line) {
-        return line.starts_with("[INFO]");
-    });
+    std::erase_if(log, [](const std::string& line) { return line.starts_with("[INFO]"); });
     EXPECT_THAT(log,
                 ElementsAre("PrepareState : Start", "PrepareState : End", "CombatState : Start", "Combat Finished:True",
                             "CombatState : End", "ResultState : Start", "ResultState Result:True"));
