@@ -102,7 +102,7 @@ class Battle(WindowTest):
     CARDS = (96, 839), (270, 839)
     FIGHT_BUTTON = 490, 925
     CELL = 63
-    FINGER_OFFSET = 1.6
+    FINGER_OFFSET = 1.5
 
     @staticmethod
     def is_green(red, green, _):

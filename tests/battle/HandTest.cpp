@@ -1,11 +1,10 @@
 #include "battle/hints/PuzzleBlockHintManager.h"
-#include "battle/phases/Phases.h"
 #include "core/analytics/AnalyticsEventManager.h"
 #include "core/runtime/TimeScale.h"
 #include "playtest/Sight.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/bot/PlacingStrategy.h"
-#include "support/GameTest.h"
+#include "support/BattleTest.h"
 #include "support/SentEvents.h"
 
 namespace Tarnwick::Brennova {
@@ -28,22 +27,20 @@ CharacterCard Card(float cost, const BlockShape& cells, const std::string& type 
 }
 
 /// The first level, waiting for the player before its first wave.
-class HandTest : public GameTest {
+class HandTest : public BattleTest {
 protected:
     void SetUp() override { Prepare(); }
 
     void Prepare() {
         Restart();
-        OpenScene("Level1");
-        battle = FindInScene<Stage::GameManager>();
+        OpenBattle();
         hand = FindInScene<PuzzleBlockManager>();
         board = FindInScene<GridManager>();
-        ASSERT_TRUE(PlayUntil([&] { return battle->CurrentLevel()->IsIn<Stage::State::PrepareState>(); }, 20));
         Play(1);
     }
 
     void Deal(float mana, const std::vector<CharacterCard>& cards) {
-        battle->GetMana().ResetMana(mana);
+        Battle()->GetMana().ResetMana(mana);
         hand->GetDeck().AddCardToDeck(cards);
         hand->RefreshCharacterCards(0, true);
         Play(0.5f);
@@ -52,7 +49,7 @@ protected:
     static Ref<Object> Slot(int number) { return FindInScene(fmt::format("Slot{}", number)); }
     static Ref<PuzzleBlockControllerUI> Held(int number) { return Slot(number)->Get<PuzzleBlockControllerUI>(); }
     void Drop(int slot, const BlockShape& cells) { Drag(Sight::CenterOf(Slot(slot)), TouchToCover(cells)); }
-    float Mana() const { return battle->GetMana().CurrentMana(); }
+    float Mana() const { return Battle()->GetMana().CurrentMana(); }
 
     BlockShape CellsOfChildren(std::string_view parent) const {
         BlockShape cells;
@@ -64,7 +61,6 @@ protected:
         return cells;
     }
 
-    Ref<Stage::GameManager> battle;
     Ref<PuzzleBlockManager> hand;
     Ref<GridManager> board;
 };
@@ -166,7 +162,7 @@ TEST_F(HandTest, ACardThatIsTooDearIsGreyAndCannotBePlayed) {
     Drop(1, {{2, 0}});
     EXPECT_EQ(CellsOfChildren("Fighters").size(), 1u);
 
-    battle->GetMana().UpdateMana(1);
+    Battle()->GetMana().UpdateMana(1);
     EXPECT_EQ(portrait(3), "portraits/achilles");
 }
 
@@ -227,7 +223,7 @@ TEST_F(HandTest, AHintMarksTheCheapestCardThatFitsUntilTheHandIsTouched) {
     Play(HintSeconds - 1);
     EXPECT_THAT(CellsOfChildren("Hints"), IsEmpty());
     Play(1);
-    EXPECT_THAT(CellsOfChildren("Hints"), ElementsAre(Vec2i(battle->GetEnemyColumnList().at(0), 0)));
+    EXPECT_THAT(CellsOfChildren("Hints"), ElementsAre(Vec2i(Battle()->GetEnemyColumnList().at(0), 0)));
     EXPECT_TRUE(Sight::Find("Slot3/Hint"));
 
     Tap(Slot(1));
