@@ -105,8 +105,8 @@ class Battle(WindowTest):
     FINGER_OFFSET = 1.5
 
     @staticmethod
-    def is_green(red, green, _):
-        return green > red + 40
+    def is_green(red, green, blue):
+        return green > max(red, blue) + 40
 
     @staticmethod
     def is_red(red, green, _):
@@ -116,8 +116,10 @@ class Battle(WindowTest):
         return round(270 + self.CELL * (x - 3)), round(664.6 - self.CELL * y)
 
     def events(self):
-        lines = (self.folder / "analytics.jsonl").read_text().split("\n")[:-1]
-        return [(event["event"], event["parameters"].get("block_type")) for event in map(json.loads, lines)]
+        journal = self.folder / "analytics.jsonl"
+        lines = journal.read_text().split("\n")[:-1] if journal.exists() else []
+        return [(event["event"], event["parameters"].get("block_type")) for event in map(json.loads, lines)
+                if event["event"] in ("block_rotate", "block_placed", "wave_start")]
 
     def expect_color(self, at, fits):
         wait_for(lambda: fits(*self.desktop.color_at(*at)), f"the colour at {at}")
@@ -153,8 +155,8 @@ class Battle(WindowTest):
             self.drag(1, (4, 3), (5, 3), self.is_green)
             self.click(self.FIGHT_BUTTON)
             wait_for(lambda: ("wave_start", None) in self.events(), "the fight")
-        self.assertEqual(self.events()[:5], [("level_start", None), ("block_rotate", standing),
-                                             ("block_placed", standing), ("block_placed", lying), ("wave_start", None)])
+        self.assertEqual(self.events(), [("block_rotate", standing), ("block_placed", standing),
+                                         ("block_placed", lying), ("wave_start", None)])
 
 
 class Playtest(ProgramTest):

@@ -1,6 +1,7 @@
 #include "battle/hints/PuzzleBlockHintManager.h"
 #include "core/analytics/AnalyticsEventManager.h"
 #include "core/runtime/TimeScale.h"
+#include "engine/audio/Sound.h"
 #include "playtest/Sight.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/bot/PlacingStrategy.h"
@@ -258,6 +259,19 @@ TEST_F(HandTest, ALayoutIsOneToSixDistinctCells) {
         EXPECT_THAT([] { LoadAsset<BlockLayout>("trial/layout"); },
                     testing::ThrowsMessage<std::exception>(testing::HasSubstr("distinct cells")));
     }
+}
+
+TEST_F(HandTest, TheCarelessBotsDropsAreNeverRefused) {
+    Deal(30, {});
+    int cancels = 0;
+    const Tracked listener;
+    Audio::Started().Subscribe(&listener,
+                               [&](SoundEvent sound, SoundInstance) { cancels += sound.Name() == "effects/cancel"; });
+    Drop(1, {{-3, 0}});
+    ASSERT_EQ(cancels, 1);
+    ASSERT_TRUE(Bot(*this, PlayStyle::Careless).PlayUntil(&IsIn<Stage::State::CombatState>, 60));
+    EXPECT_GT(CellsOfChildren("Fighters").size(), 15u);
+    EXPECT_EQ(cancels, 1);
 }
 
 TEST_F(HandTest, TheSensibleBotRefreshesADearHandAndPutsMeleeBeforeRanged) {
