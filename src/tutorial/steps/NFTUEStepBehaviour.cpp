@@ -1,0 +1,73 @@
+#include "tutorial/steps/NFTUEStepBehaviour.h"
+
+#include "engine/ui/Selectable.h"
+#include "tutorial/spotlight/SpotlightOverlay.h"
+#include "tutorial/steps/FtueOverlay.h"
+
+namespace Tarnwick::Brennova {
+
+namespace {
+
+bool IsInSight(Ref<Object> object) {
+    return object && object->IsActiveInHierarchy() &&
+           Rect{Vec2(0), Screen::Size()}.Contains(SpotlightOverlay::ScreenBounds(object).Center());
+}
+
+bool AnswersAPress(Ref<Object> object) {
+    const Ref<Selectable> control = IsInSight(object) ? object->GetBelow<Selectable>() : nullptr;
+    return control && control->IsActiveAndEnabled() && control->IsInteractable();
+}
+
+} // namespace
+
+NFTUEStepBehaviour& NFTUEStepBehaviour::AddTrigger(std::function<Routine()> trigger) {
+    _trigger = std::move(trigger);
+    return *this;
+}
+
+bool NFTUEStepBehaviour::IsReachable(const NFTUEStepInfo& info) {
+    return IsInSight(info.Target) && (info.Option->options.dismissOnTap || AnswersAPress(info.Control));
+}
+
+Routine NFTUEStepBehaviour::ExecuteRoutine(NFTUEStepInfo& info) {
+    if (!_trigger) {
+        throw std::logic_error("The tutorial's step has no trigger");
+    }
+    SpotlightOverlay::DefaultOptions() = info.Option->options;
+    _progress = Progress::Triggering;
+    co_await _trigger();
+    if (_progress == Progress::Exited) {
+        co_return;
+    }
+    if (!IsReachable(info)) {
+        _progress = Progress::Unreachable;
+        co_return;
+    }
+    SpotlightOverlay::Show(info.Target);
+    ApplyOverlay(info);
+    _progress = Progress::Shown;
+}
+
+void NFTUEStepBehaviour::ApplyOverlay(const NFTUEStepInfo& info) {
+    const Ref<Object> spotlight = SpotlightOverlay::Current()->GetObject();
+    _overlay = Instantiate(info.Overlay, spotlight);
+    _overlay->GetBelow<Label>()->text = info.Text;
+
+    if (const Ref<FtueOverlay> overlay = _overlay->Get<FtueOverlay>()) {
+        const Ref<Object> frame = spotlight->Find("panelCenter");
+        overlay->SetPadding(info.TextPadding);
+        overlay->ExecuteText(frame, info.TextDirection);
+        overlay->ExecuteArrow(info.ArrowTarget ? info.ArrowTarget : frame, info.ArrowDirection);
+        overlay->ShowInfo(info.ArrowDirection == Direction::None);
+    }
+}
+
+void NFTUEStepBehaviour::Exit() {
+    _progress = Progress::Exited;
+    if (_overlay) {
+        _overlay->Destroy();
+    }
+    SpotlightOverlay::Dismiss(false);
+}
+
+} // namespace Tarnwick::Brennova
