@@ -10,6 +10,7 @@
 #include "core/startup/FTUEAnimHandler.h"
 #include "core/startup/FTUECompleteHandler.h"
 #include "core/view/CoreMessageView.h"
+#include "core/view/PortraitBackdrop.h"
 #include "core/view/UIManager.h"
 #include "core/view/ViewAnimationHandler.h"
 #include "core/view/Widgets.h"
@@ -19,7 +20,7 @@ namespace Tarnwick::Brennova {
 void RegisterCore(Engine::Registry& registry) {
     registry.Add<Bootstrap, FTUEAnimHandler, FTUECompleteHandler, StrategyConsistentData, AnalyticsManager>();
     registry.Add<Manager::UI::UIManager, ViewAnimationHandler, CoreMessageView>();
-    registry.Add<PanelAnimController, ToggleGroupInitializer, FontColorChanger>();
+    registry.Add<PanelAnimController, ToggleGroupInitializer, FontColorChanger, PortraitBackdrop, PortraitColorsSO>();
     registry.Add<SoundManager, SoundAssetSO, SceneSoundAssetSO, SoundEmitter>();
     registry.Add<Account::Settings::SettingsRepo, SoundSettingsInitializer>();
     registry.Add<Main::Wallet::WalletRepositorySO, Player::PlayerRepositorySO>();

@@ -5,15 +5,13 @@
 namespace Tarnwick::Brennova {
 
 void PuzzleBlockView::Describe(Fields& fields) {
-    fields("_manaCostText", _manaCostText)("_characterImage", _characterImage);
-    fields("_backdrop", _backdrop)("_backdropColors", _backdropColors);
+    fields("_manaCostText", _manaCostText)("_characterImage", _characterImage)("_backdrop", _backdrop);
 }
 
 void PuzzleBlockView::UpdatePuzzleBlockView(float manaCost, Sprite sprite) {
     _manaCostText->SetText(fmt::format("{}", manaCost));
     _characterImage->sprite = sprite;
-    const Color* color = FindValue(_backdropColors, sprite);
-    _backdrop->color = color ? *color : Color();
+    _backdrop->Match(sprite);
 }
 
 void PuzzleBlockView::NotEnoughMana() {

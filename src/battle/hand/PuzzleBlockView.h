@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/SerializedPair.h"
+#include "core/view/PortraitBackdrop.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -24,8 +24,7 @@ private:
 
     Ref<Label> _manaCostText;
     Ref<Image> _characterImage;
-    Ref<Image> _backdrop;
-    PairList<Sprite, Color> _backdropColors;
+    Ref<PortraitBackdrop> _backdrop;
 };
 
 } // namespace Tarnwick::Brennova

@@ -1,0 +1,34 @@
+#include "meta/roster/Team.h"
+
+#include <algorithm>
+
+namespace Tarnwick::Brennova::Main::UI {
+
+std::map<std::string, int> SlotsById(Character::Repo::CharacterRepo& repo) {
+    std::map<std::string, int> slots;
+    for (const CharacterSlotIndex& slot : repo.GetSlotIndices()) {
+        slots.emplace(slot.Id, slot.Index);
+    }
+    return slots;
+}
+
+std::vector<CharacterStatus> TeamInSlotOrder(Character::Repo::CharacterRepo& repo, std::size_t most) {
+    std::vector<CharacterStatus> team;
+    std::ranges::copy_if(repo.GetCharacterStatuses(), std::back_inserter(team), &CharacterStatus::IsSelected);
+    team.resize(std::min(team.size(), most));
+
+    const auto slots = SlotsById(repo);
+    std::ranges::stable_sort(
+        team, {}, [&](const CharacterStatus& member) { return slots.contains(member.Id) ? slots.at(member.Id) : -1; });
+    return team;
+}
+
+bool CanUpgrade(Character::Repo::CharacterRepo& repo, Wallet::Wallet& wallet, const std::string& id, int level) {
+    const CharacterUpgrade& prices = repo.GetCharacterUpgradeCost(id);
+    const UpgradeCost& price = prices.CostAt(level);
+    return Covers(wallet.GetCurrency(Wallet::GoldId).Value(), price.GoldCost) &&
+           Covers(wallet.GetCurrency(id).Value(), price.CardCost) && &price != &prices.UpgradeCosts.back() &&
+           repo.GetCharacterDefinition(id).GetLevelDefinition(level + 1);
+}
+
+} // namespace Tarnwick::Brennova::Main::UI
