@@ -2,6 +2,7 @@
 
 #include "battle/hand/Register.h"
 #include "battle/hud/Register.h"
+#include "battle/spells/Register.h"
 #include "battle/stage/Register.h"
 
 namespace Tarnwick::Brennova {
@@ -9,6 +10,7 @@ namespace Tarnwick::Brennova {
 void RegisterBattle(Engine::Registry& registry) {
     Stage::RegisterStage(registry);
     RegisterHand(registry);
+    RegisterSpells(registry);
     RegisterBattleViews(registry);
 }
 

@@ -8,6 +8,7 @@
 #include "battle/hud/HeaderView.h"
 #include "battle/hud/ManaView.h"
 #include "battle/hud/PrepareView.h"
+#include "battle/spells/SpellBookView.h"
 #include "core/analytics/AnalyticsEventManager.h"
 #include "core/runtime/CoroutineHelper.h"
 #include "core/view/ViewAnimationHandler.h"
@@ -90,6 +91,7 @@ void CombatState::Start() {
     mana.AddEvents();
     mana.StartManaRegen();
     mana.StartMastery();
+    PlayAnim<SpellBookView>(_context, true);
     combat->Progress();
 }
 
@@ -127,6 +129,7 @@ void CombatState::End() {
     Log::Info("CombatState : End");
 
     View<ManaView>(_context)->Show(false);
+    PlayAnim<SpellBookView>(_context, false);
     CollectCoins();
 }
 

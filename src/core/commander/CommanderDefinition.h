@@ -56,6 +56,7 @@ public:
     Sprite UIPortrait() const { return _uiPortrait; }
     int UnlockShardCost() const { return _unlockShardCost; }
 
+    const std::vector<CommanderLevelData>& LevelData() const { return _levelData; }
     /// A level without a row gets the nearest.
     const CommanderLevelData& GetLevelData(int level) const;
     bool HasLevel(int level) const { return GetLevelData(level).Level() == level; }

@@ -1,6 +1,7 @@
 #include "playtest/bot/Strategy.h"
 
 #include "playtest/bot/BattleStrategies.h"
+#include "playtest/bot/CastingStrategy.h"
 #include "playtest/bot/PlacingStrategy.h"
 
 namespace Tarnwick::Brennova {
@@ -16,7 +17,7 @@ template <class... Screens> Strategies InOrder(Temperament& temperament) {
 } // namespace
 
 Strategies GameStrategies(Temperament& temperament) {
-    return InOrder<BattlePopupStrategy, PlacingStrategy, BattleStrategy>(temperament);
+    return InOrder<BattlePopupStrategy, PlacingStrategy, CastingStrategy, BattleStrategy>(temperament);
 }
 
 } // namespace Tarnwick::Brennova
