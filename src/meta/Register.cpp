@@ -1,8 +1,8 @@
 #include "meta/Register.h"
 
-#include "meta/roster/Register.h"
 #include "meta/chests/Register.h"
 #include "meta/commanders/Register.h"
+#include "meta/roster/Register.h"
 #include "meta/shell/Register.h"
 
 namespace Tarnwick::Brennova {
