@@ -1,5 +1,6 @@
 #include "battle/coins/CoinController.h"
 #include "battle/hand/PuzzleBlockControllerUI.h"
+#include "battle/spells/SpellItemUIController.h"
 #include "playtest/Sight.h"
 #include "playtest/bot/Bot.h"
 #include "support/BattleTest.h"
@@ -54,7 +55,7 @@ protected:
         ASSERT_TRUE(Bot(*this).PlayUntil(&IsIn<CombatState>, 30));
         if (moment == Moment::SpellDrag) {
             Battle()->GetMana().ResetMana(10);
-
+            DragToTheBoard<SpellItemUIController>();
             ASSERT_LT(Time::Speed(), 1);
         } else if (moment == Moment::Pause) {
             TapWhenReady("PauseButton");
