@@ -1,5 +1,7 @@
 #include "meta/shell/Register.h"
 
+#include "meta/levels/LevelInfoView.h"
+#include "meta/player/ProgressionInfoView.h"
 #include "meta/shell/AnimationController.h"
 #include "meta/shell/SettingsView.h"
 #include "meta/widgets/CurrencyInfoView.h"
@@ -12,6 +14,8 @@ void RegisterMenuShell(Engine::Registry& registry) {
     using namespace Main::UI;
     registry.Add<AnimationController, Account::Settings::SettingsView>();
     registry.Add<CurrencyInfoView, MainScreenMusicPlayer, PanelSwitchSoundEmitter, DragAndDropHandler>();
+    registry.Add<LevelInfoView, LevelInfoImageView, LevelInfoEffectsView, RewardView, RewardItemView>();
+    registry.Add<ProgressionInfoView>();
 }
 
 } // namespace Tarnwick::Brennova

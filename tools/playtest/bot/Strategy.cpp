@@ -2,6 +2,7 @@
 
 #include "playtest/bot/BattleStrategies.h"
 #include "playtest/bot/CastingStrategy.h"
+#include "playtest/bot/MenuStrategy.h"
 #include "playtest/bot/PlacingStrategy.h"
 
 namespace Tarnwick::Brennova {
@@ -17,7 +18,7 @@ template <class... Screens> Strategies InOrder(Temperament& temperament) {
 } // namespace
 
 Strategies GameStrategies(Temperament& temperament) {
-    return InOrder<BattlePopupStrategy, PlacingStrategy, CastingStrategy, BattleStrategy>(temperament);
+    return InOrder<BattlePopupStrategy, PlacingStrategy, CastingStrategy, BattleStrategy, MenuStrategy>(temperament);
 }
 
 } // namespace Tarnwick::Brennova
