@@ -265,14 +265,14 @@ TEST_F(MainTab, BadgesCountWhatTheWalletCanPayFor) {
 
     TapAndWait("CommanderToggle");
     EXPECT_FALSE(Sight::Find("CommanderToggle/Badge")->Get<Image>()->IsEnabled());
-    EXPECT_TRUE(Sight::Find("Top/NextButton/Notice"));
+    EXPECT_TRUE(Sight::Find("Top/NextButton/Notification"));
     TapAndWait("Top/NextButton");
-    EXPECT_FALSE(Sight::Find("Top/NextButton/Notice"));
+    EXPECT_FALSE(Sight::Find("Top/NextButton/Notification"));
     TapAndWait("Top/NextButton");
-    EXPECT_TRUE(Sight::Find("Top/PrevButton/Notice"));
+    EXPECT_TRUE(Sight::Find("Top/PrevButton/Notification"));
 
     Give({{"Gold", -Balance("Gold")}});
-    for (const char* mark : {"RosterToggle/Badge", "CommanderToggle/Badge", "Top/PrevButton/Notice"}) {
+    for (const char* mark : {"RosterToggle/Badge", "CommanderToggle/Badge", "Top/PrevButton/Notification"}) {
         EXPECT_FALSE(Sight::Find(mark)) << mark;
     }
 }
