@@ -242,7 +242,9 @@ TEST_F(MainTab, ThePlayerBarIsFullAtTheLastLevel) {
 }
 
 TEST_F(MainTab, BadgesCountWhatTheWalletCanPayFor) {
-    const auto fighters = []() -> auto& { return LoadAsset<Character::Repo::CharacterRepo>("units/characters"); };
+    const auto fighters = []() -> auto& {
+        return LoadAsset<Character::Repo::CharacterRepo>("units/characters");
+    };
     fighters().GetCharacterStatus("ODYSSEUS").Level = 10;
     fighters().Save();
     Commanders().GetCommanderStatus("AZAR").Level = 5;
