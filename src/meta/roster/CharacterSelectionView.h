@@ -18,8 +18,6 @@ public:
     Engine::Template<CharacterView> Template;
     std::vector<Ref<Object>> Slots;
 
-    const std::vector<Ref<CharacterView>>& Members() const { return _selectedItems; }
-
     void Bind(const std::string& id);
     Ref<CharacterView> Create(Ref<Object> parent, const CharacterStatus& status);
     void CreateSelected(const std::string& id);

@@ -4,6 +4,7 @@
 #include "playtest/bot/CastingStrategy.h"
 #include "playtest/bot/MenuStrategy.h"
 #include "playtest/bot/PlacingStrategy.h"
+#include "playtest/bot/RosterStrategy.h"
 
 namespace Tarnwick::Brennova {
 
@@ -18,7 +19,7 @@ template <class... Screens> Strategies InOrder(Temperament& temperament) {
 } // namespace
 
 Strategies GameStrategies(Temperament& temperament) {
-    return InOrder<BattlePopupStrategy, PlacingStrategy, CastingStrategy, BattleStrategy, MenuStrategy>(temperament);
+    return InOrder<BattlePopupStrategy, PlacingStrategy, CastingStrategy, BattleStrategy, RosterStrategy, MenuStrategy>(temperament);
 }
 
 } // namespace Tarnwick::Brennova
