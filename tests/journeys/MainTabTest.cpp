@@ -1,6 +1,5 @@
 // The menu's main tab, played by touches: level select, chests, the player's level, badges and settings.
 
-#include "core/ProgressTest.h"
 #include "core/sound/SoundManager.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Preferences.h"
@@ -10,7 +9,7 @@
 #include "meta/streams/ItemStreamTweener.h"
 #include "playtest/Sight.h"
 #include "playtest/bot/Bot.h"
-#include "units/repo/CharacterRepo.h"
+#include "support/MenuTest.h"
 
 namespace Tarnwick::Brennova {
 namespace {
@@ -20,41 +19,13 @@ using Main::UI::ProgressionInfoView;
 using testing::ElementsAre;
 using testing::EndsWith;
 
-class MainTab : public ProgressTest {
+class MainTab : public MenuTest {
 protected:
-    static constexpr float ScrollSeconds = 0.6f;
-
-    void SetUp() override {
-        ProgressTest::SetUp();
-        for (const char* tutorial : {"IsFTUECompleted", "IsMetaFTUE1Finished", "IsMetaFTUE2Finished"}) {
-            Preferences::SetInt(tutorial, 1);
-        }
-    }
-
-    /// Closes the game as it stands, and starts it again on the menu.
-    void Relaunch() {
-        Restart();
-        OpenScene("Menu");
-        Play(ScrollSeconds);
-    }
-
     /// The waves won in level 1, level 2 and so on.
     static void SetProgress(const std::vector<int>& waves) {
         for (std::size_t i = 0; i < waves.size(); ++i) {
             Levels().SetLevelProgress(std::to_string(i + 1), waves[i]);
         }
-    }
-
-    static void Give(const std::map<std::string, float>& balances) {
-        for (const auto& [id, value] : balances) {
-            WalletRepo().Entity().Amass(id, value);
-        }
-        WalletRepo().Save();
-    }
-
-    void TapAndWait(std::string_view pathEnd) {
-        Tap(pathEnd);
-        Play(ScrollSeconds);
     }
 
     void Swipe(Vec2 travel) {
@@ -70,11 +41,6 @@ protected:
         Play(1);
         Tap(Vec2(540, 960));
         ASSERT_TRUE(PlayUntil([] { return !Sight::Find("ChestOpeningView"); }, 2));
-    }
-
-    static bool CanTap(std::string_view pathEnd) {
-        const Ref<Object> control = Sight::Find(pathEnd);
-        return control && Sight::IsTappable(control);
     }
 
     static std::string TextOf(std::string_view pathEnd) { return Sight::Find(pathEnd)->GetBelow<Label>()->text; }
@@ -242,14 +208,11 @@ TEST_F(MainTab, ThePlayerBarIsFullAtTheLastLevel) {
 }
 
 TEST_F(MainTab, BadgesCountWhatTheWalletCanPayFor) {
-    const auto fighters = []() -> auto& {
-        return LoadAsset<Character::Repo::CharacterRepo>("units/characters");
-    };
-    fighters().GetCharacterStatus("ODYSSEUS").Level = 10;
-    fighters().Save();
+    Fighters().GetCharacterStatus("ODYSSEUS").Level = 10;
+    Fighters().Save();
     Commanders().GetCommanderStatus("AZAR").Level = 5;
     Commanders().Save();
-    const float cards = fighters().GetCharacterUpgradeCost("LEONID").CostAt(1).CardCost;
+    const float cards = Fighters().GetCharacterUpgradeCost("LEONID").CostAt(1).CardCost;
     Give({{"ACHILLES", 999}, {"LEONID", cards}, {"ODYSSEUS", 999}, {"BOREA", 999}, {"AZAR", 999}});
     Relaunch();
     EXPECT_FALSE(Sight::Find("RosterToggle/Badge"));
@@ -261,7 +224,7 @@ TEST_F(MainTab, BadgesCountWhatTheWalletCanPayFor) {
 
     // As an upgrade goes: first the payment, then the level.
     Give({{"Gold", -1}});
-    fighters().LevelUpCharacter("LEONID");
+    Fighters().LevelUpCharacter("LEONID");
     Step(2);
     EXPECT_EQ(TextOf("RosterToggle/Badge"), "");
 

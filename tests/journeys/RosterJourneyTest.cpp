@@ -27,7 +27,6 @@ protected:
     static Ref<RosterView> Roster() { return FindInScene<RosterView>(); }
     static Ref<CharacterDetailView> Detail() { return FindInScene<CharacterDetailView>(); }
     static CharacterStatus& Status(const std::string& id) { return Fighters().GetCharacterStatus(id); }
-    static bool CanTap(std::string_view pathEnd) { return Sight::Find(pathEnd) && Sight::IsTappable(Sight::Find(pathEnd)); }
 
     static std::vector<std::string> CardsIn(Ref<Object> holder) {
         std::vector<std::string> ids;

@@ -2,6 +2,7 @@
 
 #include "core/ProgressTest.h"
 #include "engine/platform/Preferences.h"
+#include "playtest/Sight.h"
 #include "units/repo/CharacterRepo.h"
 
 namespace Tarnwick::Brennova {
@@ -28,6 +29,11 @@ protected:
     void TapAndWait(std::string_view pathEnd) {
         Tap(pathEnd);
         Play(ScrollSeconds);
+    }
+
+    static bool CanTap(std::string_view pathEnd) {
+        const Ref<Object> control = Sight::Find(pathEnd);
+        return control && Sight::IsTappable(control);
     }
 
     static auto& Fighters() { return LoadAsset<Character::Repo::CharacterRepo>("units/characters"); }
