@@ -119,7 +119,8 @@ TEST_F(RosterJourney, AFighterIsUnlockedUpgradedAndFieldedAcrossRestarts) {
         const auto model = AnalyticsEventManager::GetData<CharacterModel>(fmt::format("CharacterSlot{}", slot));
         fielded[model->CharacterType] = model->Level;
     }
-    EXPECT_THAT(fielded, UnorderedElementsAre(Pair("ACHILLES", 1), Pair(Wizard, 1), Pair(Jackal, 2), Pair("ODYSSEUS", 1)));
+    EXPECT_THAT(fielded,
+                UnorderedElementsAre(Pair("ACHILLES", 1), Pair(Wizard, 1), Pair(Jackal, 2), Pair("ODYSSEUS", 1)));
 }
 
 TEST_F(RosterJourney, TheCollectionListsTheTeamThenByLevelThenById) {
@@ -127,8 +128,9 @@ TEST_F(RosterJourney, TheCollectionListsTheTeamThenByLevelThenById) {
     Status("WEREBEAR").Level = 9;
     UnlockEveryone();
     OpenRoster();
-    EXPECT_THAT(CardsIn(Roster()->Unlocked), ElementsAre("ODYSSEUS", "ACHILLES", Wizard, "LEONID", "WEREBEAR", "GREEK ORACLE",
-                                                         "HORUS GUARDIAN", Jackal, "SLAVIC CLERIC", "WERECHEETAH"));
+    EXPECT_THAT(CardsIn(Roster()->Unlocked),
+                ElementsAre("ODYSSEUS", "ACHILLES", Wizard, "LEONID", "WEREBEAR", "GREEK ORACLE", "HORUS GUARDIAN",
+                            Jackal, "SLAVIC CLERIC", "WERECHEETAH"));
     EXPECT_FALSE(Roster()->LockedSection->IsActiveSelf());
 }
 
@@ -199,7 +201,8 @@ TEST_F(RosterJourney, AnUpgradeNeedsGoldCardsAndAFurtherLevel) {
     };
     OpenRoster();
     OpenDetail("ACHILLES");
-    for (const Case& each : {Case{1, 50, 5, true}, {1, 49, 5, false}, {1, 50, 4, false}, {9, 9000, 90, true}, {10, 9000, 90, false}}) {
+    for (const Case& each :
+         {Case{1, 50, 5, true}, {1, 49, 5, false}, {1, 50, 4, false}, {9, 9000, 90, true}, {10, 9000, 90, false}}) {
         SetBalance("Gold", each.gold);
         SetBalance("ACHILLES", each.cards);
         Detail()->Bind("ACHILLES", each.level);
@@ -253,7 +256,8 @@ TEST_F(RosterJourney, TheBotFieldsAStrongerFighterAndUpgradesItsTeamUnlessCarele
 
     Give({{"SLAVIC CLERIC", 50}});
     Relaunch();
-    ASSERT_TRUE(Bot(*this).PlayUntil([] { return Status("WEREBEAR").Level == 4 && Status("ODYSSEUS").Level == 2; }, 60));
+    ASSERT_TRUE(
+        Bot(*this).PlayUntil([] { return Status("WEREBEAR").Level == 4 && Status("ODYSSEUS").Level == 2; }, 60));
     EXPECT_TRUE(Status("SLAVIC CLERIC").IsUnlocked);
     EXPECT_TRUE(Status("WEREBEAR").IsSelected);
     EXPECT_THAT(CardsIn(Roster()->Selected), testing::IsSupersetOf({Wizard, std::string("ODYSSEUS")}));

@@ -87,8 +87,10 @@ private:
 
     RosterErrand CheapestUpgrade() const {
         std::vector<CharacterStatus> team = Main::UI::TeamInSlotOrder(_fighters);
-        std::erase_if(team, [&](const auto& each) { return !Main::UI::CanUpgrade(_fighters, _wallet, each.Id, each.Level); });
-        const auto cheapest = std::ranges::min_element(team, {}, [&](const auto& each) { return Price(each, each.Level).GoldCost; });
+        std::erase_if(team,
+                      [&](const auto& each) { return !Main::UI::CanUpgrade(_fighters, _wallet, each.Id, each.Level); });
+        const auto cheapest =
+            std::ranges::min_element(team, {}, [&](const auto& each) { return Price(each, each.Level).GoldCost; });
         return cheapest == team.end() ? RosterErrand{} : RosterErrand{RosterErrand::Upgrade, cheapest->Id};
     }
 
@@ -143,7 +145,8 @@ Routine RosterStrategy::Move() {
     if (!stop) {
         co_return;
     }
-    if (const auto list = stop->GetAbove<RosterView>(); list && stop->Parent() == list->Unlocked && !Sight::IsTappable(stop)) {
+    if (const auto list = stop->GetAbove<RosterView>();
+        list && stop->Parent() == list->Unlocked && !Sight::IsTappable(stop)) {
         const Vec2 middle = Sight::CenterOf(list->Scroll->GetObject());
         co_await Gestures::Drag(middle, middle + Vec2(0, middle.y - Sight::CenterOf(stop).y) * 0.5f);
     } else {

@@ -19,7 +19,8 @@ template <class... Screens> Strategies InOrder(Temperament& temperament) {
 } // namespace
 
 Strategies GameStrategies(Temperament& temperament) {
-    return InOrder<BattlePopupStrategy, PlacingStrategy, CastingStrategy, BattleStrategy, RosterStrategy, MenuStrategy>(temperament);
+    return InOrder<BattlePopupStrategy, PlacingStrategy, CastingStrategy, BattleStrategy, RosterStrategy, MenuStrategy>(
+        temperament);
 }
 
 } // namespace Tarnwick::Brennova
