@@ -1,5 +1,7 @@
 #include "battle/Register.h"
 
+#include "battle/boosts/Register.h"
+#include "battle/debug/Register.h"
 #include "battle/hand/Register.h"
 #include "battle/hud/Register.h"
 #include "battle/spells/Register.h"
@@ -11,6 +13,8 @@ void RegisterBattle(Engine::Registry& registry) {
     Stage::RegisterStage(registry);
     RegisterHand(registry);
     RegisterSpells(registry);
+    RegisterBoosts(registry);
+    RegisterSandboxes(registry);
     RegisterBattleViews(registry);
 }
 

@@ -1,3 +1,4 @@
+#include "battle/boosts/pick/RogueLikeView.h"
 #include "battle/coins/CoinController.h"
 #include "battle/hand/PuzzleBlockControllerUI.h"
 #include "battle/spells/SpellItemUIController.h"
@@ -82,7 +83,7 @@ protected:
             Play(0.3f);
             ASSERT_TRUE(FindInScene<CoinController>());
         } else if (moment == Moment::Pick) {
-
+            Await([] { return static_cast<bool>(FindInScene<RogueLikeView>()); });
         } else if (moment == Moment::Win) {
             GoToNextWave();
             WinWave();

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "battle/boosts/RoguelikeManager.h"
+
 namespace Tarnwick::Brennova::Core::UI {
 
 void PauseBoardInfoView::Describe(Fields& fields) {
-    fields("charRepo", charRepo);
+    fields("charRepo", charRepo)("roguelikeManager", roguelikeManager);
     fields("charItemTemplate", charItemTemplate)("skillItemTemplate", skillItemTemplate);
     fields("charContainer", charContainer)("skillContainer", skillContainer);
 }
@@ -13,6 +15,7 @@ void PauseBoardInfoView::Describe(Fields& fields) {
 void PauseBoardInfoView::OnEnable() {
     if (charManager) {
         PopulateCharCountInfo();
+        PopulateSkillInfo();
     }
 }
 
@@ -31,6 +34,12 @@ void PauseBoardInfoView::PopulateCharCountInfo() {
         });
         const Sprite portrait = charRepo->GetCharacterModel(status.Id, 1)->Sprite;
         Instantiate(charItemTemplate, charContainer)->Bind(portrait, static_cast<int>(count));
+    }
+}
+
+void PauseBoardInfoView::PopulateSkillInfo() {
+    for (const Sprite icon : roguelikeManager->SelectedSkillIcons()) {
+        Instantiate(skillItemTemplate, skillContainer)->Bind(icon);
     }
 }
 

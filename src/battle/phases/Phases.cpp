@@ -4,6 +4,7 @@
 #include "battle/banners/PhaseTransitionView.h"
 #include "battle/banners/ResultView.h"
 #include "battle/banners/WaveClearView.h"
+#include "battle/boosts/pick/RogueLikeView.h"
 #include "battle/coins/CoinController.h"
 #include "battle/hud/HeaderView.h"
 #include "battle/hud/ManaView.h"
@@ -150,7 +151,10 @@ void WaveClearState::Start() {
     const auto banner = View<WaveClearView>(_context);
     banner->Bind(static_cast<int>(_context->Current()->Wave().Reward().Value()));
     banner->Show(true);
-    banner->OnFinished.Subscribe(this, GoTo<PrePrepareState>(_context));
+
+    const auto pick = View<RogueLikeView>(_context);
+    banner->OnFinished.Subscribe(this, [pick] { pick->Show(true); });
+    pick->RoguelikeEnd.Subscribe(this, GoTo<PrePrepareState>(_context));
 }
 
 void WaveClearState::End() {

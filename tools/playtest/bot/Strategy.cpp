@@ -3,6 +3,7 @@
 #include "playtest/bot/BattleStrategies.h"
 #include "playtest/bot/CastingStrategy.h"
 #include "playtest/bot/MenuStrategy.h"
+#include "playtest/bot/PickingStrategy.h"
 #include "playtest/bot/PlacingStrategy.h"
 #include "playtest/bot/RosterStrategy.h"
 
@@ -19,8 +20,8 @@ template <class... Screens> Strategies InOrder(Temperament& temperament) {
 } // namespace
 
 Strategies GameStrategies(Temperament& temperament) {
-    return InOrder<BattlePopupStrategy, PlacingStrategy, CastingStrategy, BattleStrategy, RosterStrategy, MenuStrategy>(
-        temperament);
+    return InOrder<BattlePopupStrategy, PickingStrategy, PlacingStrategy, CastingStrategy, BattleStrategy,
+                   RosterStrategy, MenuStrategy>(temperament);
 }
 
 } // namespace Tarnwick::Brennova
