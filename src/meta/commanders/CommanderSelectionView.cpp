@@ -29,6 +29,9 @@ void CommanderSelectionView::Bind(int commanderIndex) {
     const CommanderViewModel& commander = *CurrentCommander();
     commanderImage->sprite = commander.Visual();
     commanderBackground->sprite = commander.UIBackground();
+    for (const Ref<Image>& icon : shardIcons) {
+        icon->sprite = shardSprites[commander.Id()];
+    }
     currencyView->Bind(Balance(commanderRepo->UpgradeCostCurrencyId()));
     BindNavigation(commanderIndex);
     commanderNameText->SetText(commander.Name());
@@ -141,7 +144,7 @@ void CommanderSelectionView::Describe(Fields& fields) {
     fields("assignButton", assignButton)("upgradeButton", upgradeButton)("unlockButton", unlockButton);
     fields("upgradeCostView", upgradeCostView)("greyedOutCostView", greyedOutCostView);
     fields("lockedIndicator", lockedIndicator)("assignedIndicator", assignedIndicator);
-    fields("topLevelIndicators", topLevelIndicators);
+    fields("topLevelIndicators", topLevelIndicators)("shardSprites", shardSprites)("shardIcons", shardIcons);
 }
 
 } // namespace Tarnwick::Brennova::Main::UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -68,6 +69,9 @@ private:
     Ref<CommanderUnlockButton> unlockButton;
     /// Shown in place of the shard progress and the upgrade button.
     std::vector<Ref<Object>> topLevelIndicators;
+    /// By commander id; each of `shardIcons` shows that of the commander on the screen.
+    std::map<std::string, Sprite> shardSprites;
+    std::vector<Ref<Image>> shardIcons;
 
     std::vector<std::unique_ptr<CommanderViewModel>> viewModels;
     int currentCommanderIndex = 0;

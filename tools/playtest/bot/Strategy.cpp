@@ -2,6 +2,8 @@
 
 #include "playtest/bot/BattleStrategies.h"
 #include "playtest/bot/CastingStrategy.h"
+#include "playtest/bot/ChestStrategy.h"
+#include "playtest/bot/CommanderStrategy.h"
 #include "playtest/bot/MenuStrategy.h"
 #include "playtest/bot/PickingStrategy.h"
 #include "playtest/bot/PlacingStrategy.h"
@@ -21,7 +23,7 @@ template <class... Screens> Strategies InOrder(Temperament& temperament) {
 
 Strategies GameStrategies(Temperament& temperament) {
     return InOrder<BattlePopupStrategy, PickingStrategy, PlacingStrategy, CastingStrategy, BattleStrategy,
-                   RosterStrategy, MenuStrategy>(temperament);
+                   ChestStrategy, CommanderStrategy, RosterStrategy, MenuStrategy>(temperament);
 }
 
 } // namespace Tarnwick::Brennova
