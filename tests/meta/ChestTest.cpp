@@ -139,6 +139,15 @@ TEST_F(ChestTest, AChestThatCannotBePaidPaysNothingAndBlocksNoOther) {
     EXPECT_TRUE(Screen());
 }
 
+TEST_F(ChestTest, ACallbackThatThrowsStrandsNeitherTheScreenNorTheService) {
+    const auto fail = [] { throw std::runtime_error("broken"); };
+    ChestOpeningManager::Instance()->ClaimChest(Chest("mixed"), fail, fail, false);
+    SkipAndClose();
+    Claim("mixed");
+    EXPECT_TRUE(Screen());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken"), HasSubstr("broken")));
+}
+
 TEST_F(ChestTest, CardsThatOverflowTheGridGiveWayToTheIndicator) {
     Claim("crowded");
     TapAndPlay("SkipButton");

@@ -114,6 +114,7 @@ TEST_F(MenuRewardsTest, EveryCommanderGrowsToTheTopWithNoTextClippedAndIsThenOff
             }
         }
         EXPECT_FALSE(tab->IsUpgradeAvailable(*tab->CurrentCommander()));
+        EXPECT_EQ(tab->CurrentCommander()->IsSelected, index == 0);
     }
     EXPECT_FALSE(Sight::Find("Body/Top/NextButton"));
 }
