@@ -1,6 +1,7 @@
 // The menu's main tab, played by touches: level select, chests, the player's level, badges and settings.
 
 #include "core/sound/SoundManager.h"
+#include "engine/graphics/Frame.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Preferences.h"
 #include "meta/levels/LevelInfoView.h"
@@ -132,6 +133,14 @@ TEST_F(MainTab, ComingBackFromABattlePlaysTheGoldStreamAndTheProgressOnce) {
     EXPECT_EQ(TextOf("Currency/Gold"), gold);
 }
 
+TEST_F(MainTab, TheCheatWinsTheShownLevel) {
+    Relaunch();
+    LevelSelect().CheatReward();
+    Play(ScrollSeconds);
+    EXPECT_EQ(TextOf("Reward/Waves"), "Dalga:5/5");
+    EXPECT_TRUE(CanTap("Reward_1_5"));
+}
+
 TEST_F(MainTab, MilestonesPayOnceAndTheLastOneTurnsThePage) {
     SetProgress({2});
     Relaunch();
@@ -258,8 +267,17 @@ TEST_F(MainTab, ArrowsPointAtNeighboursWithAChestToClaim) {
 
 TEST_F(MainTab, ATabChosenInTheMiddleOfAScrollIsFilledAndEndsUpAlone) {
     Relaunch();
+    std::vector<std::string> sounds;
+    Audio::Started().Subscribe(Owner::CurrentScene(),
+                               [&](SoundEvent event, SoundInstance) { sounds.push_back(event.Name()); });
     Tap("CommanderToggle");
+    Step(10);
+    Frame threeTabs;
+    threeTabs.Build();
+    EXPECT_LE(threeTabs.DrawCalls(), 40);
+
     TapAndWait("RosterToggle");
+    EXPECT_THAT(sounds, ElementsAre("effects/panel_switch", "effects/panel_switch"));
     EXPECT_EQ(FindInScene<AnimationController>()->CurentView(), "RosterView");
     EXPECT_NEAR(Sight::Find("RosterView")->WorldRect().min.x, 0, 1);
     EXPECT_TRUE(Sight::Find("JACKAL TEMPLE GUARDIAN"));
