@@ -1,6 +1,7 @@
 #include "playtest/bot/Strategy.h"
 
 #include "playtest/bot/BattleStrategies.h"
+#include "playtest/bot/BattleTutorialStrategy.h"
 #include "playtest/bot/CastingStrategy.h"
 #include "playtest/bot/ChestStrategy.h"
 #include "playtest/bot/CommanderStrategy.h"
@@ -22,8 +23,8 @@ template <class... Screens> Strategies InOrder(Temperament& temperament) {
 } // namespace
 
 Strategies GameStrategies(Temperament& temperament) {
-    return InOrder<BattlePopupStrategy, PickingStrategy, PlacingStrategy, CastingStrategy, BattleStrategy,
-                   ChestStrategy, CommanderStrategy, RosterStrategy, MenuStrategy>(temperament);
+    return InOrder<BattlePopupStrategy, BattleTutorialStrategy, PickingStrategy, PlacingStrategy, CastingStrategy,
+                   BattleStrategy, ChestStrategy, CommanderStrategy, RosterStrategy, MenuStrategy>(temperament);
 }
 
 } // namespace Tarnwick::Brennova
