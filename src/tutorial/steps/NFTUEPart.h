@@ -12,6 +12,8 @@ public:
 
     /// Builds the behaviours anew, and the prepare routine of a tutorial that has a start condition.
     virtual void InitSteps() = 0;
+    /// Whether its start condition holds.
+    virtual bool IsDue() const { return true; }
 
     void SetDependencies(std::vector<NFTUEDependency> dependencies) { _dependencies = std::move(dependencies); }
     void SetInfos(std::vector<NFTUEStepInfo> stepInfos) { _stepInfos = std::move(stepInfos); }

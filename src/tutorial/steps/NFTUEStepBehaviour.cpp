@@ -70,4 +70,18 @@ void NFTUEStepBehaviour::Exit() {
     SpotlightOverlay::Dismiss(false);
 }
 
+Routine CompleteWhen(std::function<bool()> condition, Wait betweenTests, std::function<void()> complete) {
+    while (!condition()) {
+        co_await betweenTests;
+    }
+    complete();
+}
+
+Routine WaitUntilHidden(Ref<Object> object) {
+    while (object->IsActiveInHierarchy()) {
+        co_await NextFrame();
+    }
+    co_await EndOfFrame();
+}
+
 } // namespace Tarnwick::Brennova

@@ -34,6 +34,12 @@ private:
     Progress _progress = Progress::Exited;
 };
 
+/// Calls back the first time the condition holds: at once, or after one of the waits.
+Routine CompleteWhen(std::function<bool()> condition, Wait betweenTests, std::function<void()> complete);
+
+/// Lasts for as long as the object is shown, and then to the end of that frame.
+Routine WaitUntilHidden(Ref<Object> object);
+
 /// A step's description or behaviour; null out of range.
 template <class T> T* ItemAt(std::vector<T>& steps, int index) {
     return index >= 0 && index < std::ssize(steps) ? &steps[index] : nullptr;

@@ -34,6 +34,9 @@ struct NFTUEStepInfo {
     /// What the player must press. Empty when a tap anywhere ends the step.
     Ref<Object> Control;
 
+    /// Makes it the target, the arrow's target and the control.
+    void PointAt(Ref<Object> control) { Target = ArrowTarget = Control = control; }
+
     void Describe(Fields& fields);
     void Check() const;
 };

@@ -25,6 +25,8 @@ public:
     /// The step on the screen, or null.
     const NFTUEStepInfo* ShownStep();
 
+    bool IsBetweenSteps() const { return _touchBlocker->IsActiveSelf(); }
+
     void Describe(Fields& fields) override;
 
 protected:

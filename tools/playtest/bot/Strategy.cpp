@@ -6,6 +6,7 @@
 #include "playtest/bot/ChestStrategy.h"
 #include "playtest/bot/CommanderStrategy.h"
 #include "playtest/bot/MenuStrategy.h"
+#include "playtest/bot/MenuTutorialStrategy.h"
 #include "playtest/bot/PickingStrategy.h"
 #include "playtest/bot/PlacingStrategy.h"
 #include "playtest/bot/RosterStrategy.h"
@@ -24,7 +25,7 @@ template <class... Screens> Strategies InOrder(Temperament& temperament) {
 
 Strategies GameStrategies(Temperament& temperament) {
     return InOrder<BattlePopupStrategy, BattleTutorialStrategy, PickingStrategy, PlacingStrategy, CastingStrategy,
-                   BattleStrategy, ChestStrategy, CommanderStrategy, RosterStrategy, MenuStrategy>(temperament);
+                   BattleStrategy, ChestStrategy, MenuTutorialStrategy, CommanderStrategy, RosterStrategy, MenuStrategy>(temperament);
 }
 
 } // namespace Tarnwick::Brennova

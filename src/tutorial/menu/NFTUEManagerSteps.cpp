@@ -1,0 +1,152 @@
+#include "tutorial/menu/NFTUEManager.h"
+
+#include "engine/ui/Selection.h"
+#include "engine/ui/Toggle.h"
+#include "meta/cards/CharacterView.h"
+#include "meta/levels/RewardItemView.h"
+
+// The first menu tutorial's script. Each trigger waits for its screen, says what to show and arms its completion.
+
+namespace Tarnwick::Brennova {
+
+/// The level's chests.
+Routine NFTUEManager::Step1Trigger() {
+    co_await Seconds(0.5f);
+    Info().Target = Find("LevelInfo/Reward");
+    CompleteOnTap();
+}
+
+/// Claim the last one.
+Routine NFTUEManager::Step2Trigger() {
+    co_await EndOfFrame();
+    Info().Target = Find("LevelInfo/Reward");
+    Info().ArrowTarget = Info().Control = FindNamed<Main::UI::RewardItemView>(Find("LevelInfo"), "Reward_1_5");
+    CompleteOn([this] { return LevelRepo->IsMilestoneRewardClaimed("1", 5); }, NextFrame());
+}
+
+/// Open the roster.
+Routine NFTUEManager::Step3Trigger() {
+    co_await WaitUntilHidden(Find("Overlay"));
+    Info().PointAt(Find("Foo/RosterToggle"));
+    CompleteOnTab("RosterView");
+}
+
+/// Meet the recruit.
+Routine NFTUEManager::Step4Trigger() {
+    co_await Seconds(0.5f);
+    Roster().SelectRecruitCard();
+    co_await EndOfFrame();
+    Roster().LockNavigationTo("UpdateButton", false);
+    Info().Target = Roster().NavigationView()->Find("Frame");
+    CompleteOnTap();
+    co_await EndOfFrame();
+}
+
+/// Open his details.
+Routine NFTUEManager::Step5Trigger() {
+    co_await EndOfFrame();
+    Roster().SelectRecruitCard();
+    co_await EndOfFrame();
+    Roster().LockNavigationTo("UpdateButton");
+    co_await EndOfFrame();
+    Info().Target = Roster().NavigationView()->Find("Frame");
+    Info().ArrowTarget = Find("RosterView/SelectedView/Frame/NavigationView");
+    Info().Control = Roster().ShownButton("UpdateButton");
+    CompleteWhenOpened("CharacterDetailView");
+}
+
+/// His stats.
+Routine NFTUEManager::Step6Trigger() {
+    Find("Overlay")->SetActive(true);
+    co_await Seconds(0.75f);
+    Find("Overlay")->SetActive(false);
+    Info().Target = Find("CharacterDetailView/Main/Context");
+    Roster().LockDetailTabs(true);
+    Roster().LockDetailClose(true);
+    CompleteOnTap();
+}
+
+/// Upgrade him.
+Routine NFTUEManager::Step7Trigger() {
+    co_await EndOfFrame();
+    Info().Target = Find("CharacterDetailView/Main");
+    Info().ArrowTarget = Info().Control = Find("CharacterDetailView/Main/UpgradeButton");
+    const auto level = [this] { return characterRepo->GetCharacterStatus(RosterGuide::Recruit).Level; };
+    CompleteOn([level, goal = level() + 1] { return level() == goal; }, EndOfFrame());
+}
+
+/// Close the details.
+Routine NFTUEManager::Step9Trigger() {
+    co_await EndOfFrame();
+    Info().PointAt(Find("CharacterDetailView/Main/CloseButton"));
+    Roster().LockDetailClose(false);
+    CompleteOn([details = Find("CharacterDetailView")] { return !details->IsActiveInHierarchy(); }, NextFrame(),
+               [this] { Roster().LockDetailTabs(false); });
+}
+
+/// Tap his card.
+Routine NFTUEManager::Step10Trigger() {
+    Selection::Clear();
+    Roster().NavigationView()->SetActive(false);
+    co_await Seconds(0.75f);
+    co_await EndOfFrame();
+    const Ref<Object> card = Roster().RecruitCard();
+    Info().PointAt(card);
+    CompleteOn([card] { return card && Selection::Current() == card; }, NextFrame());
+}
+
+/// Choose him for the team.
+Routine NFTUEManager::Step11Trigger() {
+    Roster().SelectRecruitCard();
+    co_await EndOfFrame();
+    Roster().LockNavigationTo("SelectButton");
+    Info().Target = Roster().NavigationView()->Find("Frame");
+    Info().ArrowTarget = Info().Control = Roster().ShownButton("SelectButton");
+    CompleteWhenOpened("CharacterSelectionView");
+}
+
+/// The team.
+Routine NFTUEManager::Step12Trigger() {
+    co_await EndOfFrame();
+    Info().Target = Find("CharacterSelectionView/MiddleUp/TeamView");
+    Roster().LockTeamCards(true);
+    CompleteOnTap([this] { Roster().LockTeamCards(false); });
+}
+
+/// Put him in Achilles' place.
+Routine NFTUEManager::Step13Trigger() {
+    co_await EndOfFrame();
+    Info().PointAt(FindNamed<Main::UI::CharacterView>(Find("CharacterSelectionView"), "ACHILLES"));
+    CompleteOn([this] { return characterRepo->GetCharacterStatus(RosterGuide::Recruit).IsSelected; }, NextFrame());
+}
+
+/// Back to the main tab.
+Routine NFTUEManager::Step14Trigger() {
+    Info().Target = Info().Control = FindNamed<Toggle>(Find("Foo"), "MainToggle", Hidden::Include);
+    co_await EndOfFrame();
+    CompleteOnTab("MainView");
+}
+
+/// The level that is won.
+Routine NFTUEManager::Step15Trigger() {
+    co_await Seconds(0.75f);
+    Info().Target = Find("LevelInfo/LevelImage/Frame");
+    CompleteOnTap();
+}
+
+/// Turn to the next.
+Routine NFTUEManager::Step16Trigger() {
+    co_await EndOfFrame();
+    Info().Target = Info().Control = FindNamed<Button>(Find("LevelInfo"), "NextButton", Hidden::Include);
+    const Ref<Image> picture = Find("LevelInfo/LevelImage")->Get<Image>();
+    CompleteOn([picture, first = picture->sprite] { return picture->sprite != first; }, NextFrame());
+}
+
+/// Fight.
+Routine NFTUEManager::Step17Trigger() {
+    co_await EndOfFrame();
+    Info().Target = Info().Control = FindNamed<Button>(Find("MainView"), "FigthButton", Hidden::Include);
+    FinishWithTheScene();
+}
+
+} // namespace Tarnwick::Brennova
