@@ -38,6 +38,12 @@ class PhysicsTest : public GameTest {
 protected:
     void RegisterExtras(Registry& registry) override { registry.Add<Feeler>(); }
 
+    void SetUp() override {
+        WriteContent("layers.yaml", "{Character: [], Enemy: [PlayerWall], PlayerWall: [], EnemySensor: [Character], "
+                                    "CharacterShot: [Enemy], EnemyZone: [Enemy]}");
+        Restart();
+    }
+
     static Ref<Object> Place(const std::string& name, const std::string& layer, Vec2 position,
                              const std::string& collider = "CircleCollider: ", Ref<Object> parent = nullptr) {
         return Spawn(fmt::format("{{name: {}, layer: {}, position: [{}, {}], components: {{{}, Feeler: }}}}", name,

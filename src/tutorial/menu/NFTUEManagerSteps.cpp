@@ -123,6 +123,9 @@ Routine NFTUEManager::Step13Trigger() {
 /// Back to the main tab.
 Routine NFTUEManager::Step14Trigger() {
     Info().Target = Info().Control = FindNamed<Toggle>(Find("Foo"), "MainToggle", Hidden::Include);
+    // The picker covers the tabs until its two cards have traded places.
+    const std::function<bool()> isPickerGone = [this] { return !Find("CharacterSelectionView")->IsActiveSelf(); };
+    co_await WaitBrieflyUntil(isPickerGone);
     co_await EndOfFrame();
     CompleteOnTab("MainView");
 }
@@ -139,6 +142,12 @@ Routine NFTUEManager::Step16Trigger() {
     co_await EndOfFrame();
     Info().Target = Info().Control = FindNamed<Button>(Find("LevelInfo"), "NextButton", Hidden::Include);
     const Ref<Image> picture = Find("LevelInfo/LevelImage")->Get<Image>();
+    // The picture changes when the page has turned. A second press until then would turn past the next level.
+    const Ref<Button> next = Info().Control->Get<Button>();
+    next->Clicked.Subscribe(this, [this, next] {
+        next->Clicked.Unsubscribe(this);
+        BlockTouches(ShownStep() != nullptr);
+    });
     CompleteOn([picture, first = picture->sprite] { return picture->sprite != first; }, NextFrame());
 }
 

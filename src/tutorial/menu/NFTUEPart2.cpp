@@ -101,10 +101,8 @@ Routine NFTUEPart2::ClaimLevelUpChest(NFTUEStepInfo& info) {
     co_await EndOfFrame();
 
     // The button comes only when the bar has counted up, and a quick player can be here before that.
-    const double patientUntil = Time::Now() + 3;
-    while (!areAllClaimed() && !NFTUEStepBehaviour::IsReachable(info) && Time::Now() < patientUntil) {
-        co_await NextFrame();
-    }
+    const std::function<bool()> isReady = [&] { return areAllClaimed() || NFTUEStepBehaviour::IsReachable(info); };
+    co_await WaitBrieflyUntil(isReady);
     // The claim is recorded as its chest screen opens, and that screen is not there after a restart.
     CompleteOn(areAllClaimed, EndOfFrame());
 }

@@ -63,7 +63,8 @@ void RosterGuide::LockDetailClose(bool isLocked) const {
 }
 
 void RosterGuide::LockTeamCards(bool isLocked) const {
-    for (const auto& card : Find("CharacterSelectionView/MiddleUp/TeamView")->GetAllBelow<CharacterSelectionBehaviour>()) {
+    for (const auto& card :
+         Find("CharacterSelectionView/MiddleUp/TeamView")->GetAllBelow<CharacterSelectionBehaviour>()) {
         card->SetEnabled(!isLocked);
     }
 }

@@ -1,5 +1,6 @@
 #include "tutorial/steps/NFTUEStepBehaviour.h"
 
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Selectable.h"
 #include "tutorial/spotlight/SpotlightOverlay.h"
 #include "tutorial/steps/FtueOverlay.h"
@@ -27,6 +28,11 @@ NFTUEStepBehaviour& NFTUEStepBehaviour::AddTrigger(std::function<Routine()> trig
 
 bool NFTUEStepBehaviour::IsReachable(const NFTUEStepInfo& info) {
     return IsInSight(info.Target) && (info.Option->options.dismissOnTap || AnswersAPress(info.Control));
+}
+
+bool NFTUEStepBehaviour::IsCovered(const NFTUEStepInfo& info) {
+    const Ref<Selectable> control = info.Control ? info.Control->GetBelow<Selectable>() : nullptr;
+    return control && !Pointer::IsTappable(*control->GetObject());
 }
 
 Routine NFTUEStepBehaviour::ExecuteRoutine(NFTUEStepInfo& info) {
@@ -75,6 +81,13 @@ Routine CompleteWhen(std::function<bool()> condition, Wait betweenTests, std::fu
         co_await betweenTests;
     }
     complete();
+}
+
+Routine WaitBrieflyUntil(const std::function<bool()>& condition) {
+    const double patientUntil = Time::Now(TimeBase::Real) + 3;
+    while (!condition() && Time::Now(TimeBase::Real) < patientUntil) {
+        co_await NextFrame();
+    }
 }
 
 Routine WaitUntilHidden(Ref<Object> object) {

@@ -27,6 +27,8 @@ public:
 
     /// Whether the step's target is on the screen and its control, if it has one, answers a press.
     static bool IsReachable(const NFTUEStepInfo& info);
+    /// Whether something lies over the control of a step that is shown.
+    static bool IsCovered(const NFTUEStepInfo& info);
 
 private:
     std::function<Routine()> _trigger;
@@ -36,6 +38,9 @@ private:
 
 /// Calls back the first time the condition holds: at once, or after one of the waits.
 Routine CompleteWhen(std::function<bool()> condition, Wait betweenTests, std::function<void()> complete);
+
+/// Gives up after a few seconds, since the menu takes no touches meanwhile.
+Routine WaitBrieflyUntil(const std::function<bool()>& condition);
 
 /// Lasts for as long as the object is shown, and then to the end of that frame.
 Routine WaitUntilHidden(Ref<Object> object);

@@ -73,7 +73,8 @@ Routine StepRunner::WaitWhileReachable(const NFTUEStepInfo* info) {
     const Ref<Object> rewardsOverlay = Find("Overlay");
     for (float unreachableFor = 0; unreachableFor < UnreachableSeconds;) {
         co_await NextFrame();
-        const bool isWell = rewardsOverlay->IsActiveInHierarchy() || NFTUEStepBehaviour::IsReachable(*info);
+        const bool isWell = rewardsOverlay->IsActiveInHierarchy() ||
+                            (NFTUEStepBehaviour::IsReachable(*info) && !NFTUEStepBehaviour::IsCovered(*info));
         unreachableFor = isWell ? 0 : unreachableFor + Time::Delta(TimeBase::Real);
     }
 }
