@@ -25,7 +25,8 @@ template <class... Screens> Strategies InOrder(Temperament& temperament) {
 
 Strategies GameStrategies(Temperament& temperament) {
     return InOrder<BattlePopupStrategy, BattleTutorialStrategy, PickingStrategy, PlacingStrategy, CastingStrategy,
-                   BattleStrategy, ChestStrategy, MenuTutorialStrategy, CommanderStrategy, RosterStrategy, MenuStrategy>(temperament);
+                   BattleStrategy, ChestStrategy, MenuTutorialStrategy, CommanderStrategy, RosterStrategy,
+                   MenuStrategy>(temperament);
 }
 
 } // namespace Tarnwick::Brennova
