@@ -8,21 +8,6 @@
 
 namespace Tarnwick::Brennova {
 
-namespace {
-
-void AddModifierToSpawnedModel(ICombatAgentModel& baseModel, ICombatAgentModel& newModel) {
-    for (const auto modifier : {&ICombatAgentModel::GetDamageModifier, &ICombatAgentModel::GetAttackSpeedModifier,
-                                &ICombatAgentModel::GetRangeModifier}) {
-        for (const auto& [key, percentage] : (baseModel.*modifier)().ModifierList()) {
-            (newModel.*modifier)().AddModifier(key, percentage);
-        }
-    }
-    // Reading the modified stats works them out afresh for all who hold them.
-    newModel.ModifiedStat();
-}
-
-} // namespace
-
 void PuzzleBlockManager::Describe(Fields& fields) {
     fields("_refreshCharacterCardManaCost", _refreshCharacterCardManaCost)("_characterRepo", _characterRepo);
     fields("_gameManager", _gameManager)("_puzzleBlockList", _puzzleBlockList)("_tileTemplate", _tileTemplate);
@@ -161,8 +146,18 @@ Ref<ICombatAgent> PuzzleBlockManager::SpawnCharacterModel(Vec2 position) {
     PuzzleBlockHintChanged.Raise();
     CharacterModel& model = *ModelOf(_currentPuzzleBlock->CharacterCard().CharacterType);
     const auto fighter = _characterRepo->CreateCharacterObject(model, position, _characterContainer);
-    AddModifierToSpawnedModel(model, fighter->GetModel());
+    AddModifierToSpawnedModel(model, fighter->GetCharacterModel());
     return fighter;
+}
+
+void PuzzleBlockManager::AddModifierToSpawnedModel(CharacterModel& baseModel, CharacterModel& newModel) {
+    for (const auto modifier : {&ICombatAgentModel::GetDamageModifier, &ICombatAgentModel::GetAttackSpeedModifier,
+                                &ICombatAgentModel::GetRangeModifier}) {
+        for (const auto& [key, percentage] : (baseModel.*modifier)().ModifierList()) {
+            (newModel.*modifier)().AddModifier(key, percentage);
+        }
+    }
+    newModel.RefreshModifiedStat();
 }
 
 void PuzzleBlockManager::BlockPlaced(const CharacterCard& card) {

@@ -45,6 +45,8 @@ public:
     void RotateCurrentBlock();
     /// One fighter of the current card, with the boosts that its type has gathered. It takes no cell and no mana.
     Ref<ICombatAgent> SpawnCharacterModel(Vec2 position);
+    /// Copies the bonuses to damage, attack speed and range.
+    static void AddModifierToSpawnedModel(CharacterModel& baseModel, CharacterModel& newModel);
 
     /// The index counts the playable slots, cheapest first.
     void ShowHintOnBlock(int characterIndex);

@@ -14,7 +14,7 @@ void SpellDefinitionSO::Describe(Fields& fields) {
     fields("ManaCost", ManaCost)("Cooldown", Cooldown)("SpellRange", SpellRange);
     fields("SpellIndicatorPrefab", SpellIndicatorPrefab)("ActorIndicatorPrefab", ActorIndicatorPrefab);
     fields("SpellIndicatorStrategy", SpellIndicatorStrategy);
-    fields("VfxPrefab", VfxPrefab)("SpellEffectStrategy", SpellEffectStrategy);
+    fields("VfxPrefab", VfxPrefab)("SpellPrefab", SpellPrefab)("SpellEffectStrategy", SpellEffectStrategy);
 }
 
 void SpellDefinitionSO::Check() const {

@@ -36,6 +36,8 @@ class SpellDefinitionSO final : public Asset {
 public:
     std::string Id;
     Template<> VfxPrefab;
+    /// May be empty: casting does not use it.
+    Template<> SpellPrefab;
     Template<IndicatorItemController> SpellIndicatorPrefab;
     /// The marker on each target; may be empty.
     Template<> ActorIndicatorPrefab;

@@ -33,7 +33,9 @@ std::vector<Vec2> PlacesWorthCastingAt(const SpellDefinition& spell) {
     for (const Ref<UnitBehaviour>& unit : FindAllInScene<UnitBehaviour>()) {
         const bool isFighter = static_cast<bool>(unit.As<Character::CharacterBehaviour>());
         const bool isWounded = unit->HP() < unit->GetStat().MaxHP * WoundedShare;
-        const bool isWanted = spell.SpellType == SpellType::Buff ? isFighter && isWounded : !isFighter;
+        // A rock that is kept standing can hold the enemy out of everyone's reach for ever.
+        const bool isWorthHealing = isFighter && isWounded && unit->GetStat().AttackDamage > 0;
+        const bool isWanted = spell.SpellType == SpellType::Buff ? isWorthHealing : !isFighter;
         const Vec2 place = unit->GetObject()->Position();
         if (isWanted && !unit->IsDead() && grid->GetCellByWorldPosition(place)) {
             places.push_back(place);
