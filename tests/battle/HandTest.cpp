@@ -242,6 +242,23 @@ TEST_F(HandTest, WithoutManaTheHintPointsAtTheFightButton) {
     EXPECT_FALSE(finger->IsActiveSelf());
 }
 
+TEST_F(HandTest, ASecondTapOnStartDoesNotTurnTheCardThatSlidesUnderIt) {
+    Deal(6, {Card(1, Pair), Card(1, Pair), Card(1, Pair)});
+    const Vec2 start(Sight::CenterOf(Slot(2)).x, Sight::CenterOf(Sight::Find("FightButton")).y);
+    for (int tap = 0; tap < 8; ++tap) {
+        TouchDown(start);
+        TouchUp();
+    }
+    EXPECT_TRUE(IsIn<Stage::State::CombatState>());
+    EXPECT_THAT(SentEvents("block_rotate"), IsEmpty());
+}
+
+TEST_F(HandTest, InTheWorldTheStepBetweenTilesIsNotRounded) {
+    PuzzleBlock block(LoadTemplate("battle/hand/world_tile"), Spawn("{name: Container}"), 0.1f, 0.3f);
+    block.CreateShape(Pair);
+    EXPECT_FLOAT_EQ(block.GetTransformPositionByCellPosition({1, 0}).x, 0.2f);
+}
+
 TEST_F(HandTest, TheSearchPrefersLowRowsInEnemyColumns) {
     Grid grid(4, 3, 1, Vec2(0));
     grid.FillCell(1, 0, nullptr);

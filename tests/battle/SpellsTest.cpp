@@ -82,6 +82,20 @@ protected:
         }
     }
 
+    /// With some defence, a hit that was passed on from the last target would hurt the next one less.
+    void Shield() {
+        for (const auto& goblin : goblins) {
+            goblin->GetStat().MagicalDefense = 10;
+        }
+    }
+
+    static Ref<Character::CharacterBehaviour> PlaceWounded(const std::string& type) {
+        auto& repo = LoadAsset<Character::Repo::CharacterRepo>("units/characters");
+        const auto fighter = repo.CreateCharacterObject(*repo.GetCharacterModel(type, 1), Middle - Vec2(0, 1));
+        fighter->SetHP(1);
+        return fighter;
+    }
+
     std::vector<float> Wounds() const {
         std::vector<float> wounds;
         for (const auto& goblin : goblins) {
@@ -118,9 +132,7 @@ TEST_F(SpellsTest, SmiteStrikesOneEnemyWhenItsBoltLands) {
 
 TEST_F(SpellsTest, BlizzardFreezesAndHurtsAllAlikeEvenInAPause) {
     StartWith("blizzard_1");
-    for (const auto& goblin : goblins) {
-        goblin->GetStat().MagicalDefense = 10;
-    }
+    Shield();
     CastAndExpect(4, "Blizzard");
     TimeScale::SetScale(0);
     Play(0.6f);
@@ -134,10 +146,13 @@ TEST_F(SpellsTest, BlizzardFreezesAndHurtsAllAlikeEvenInAPause) {
 
 TEST_F(SpellsTest, FireballHurtsNoMoreThanItsCountAndSkipsTheDead) {
     StartWith("fireball_1");
+    Shield();
     CastAndExpect(4, "Fireball");
     Play(0.2f);
     const auto& numbers = Numbers<SpellEffect_FireballSO>();
-    EXPECT_EQ(std::ranges::count(Wounds(), numbers.Damage), numbers.MaxTargetCount);
+    const float wound = std::ranges::max(Wounds());
+    EXPECT_LT(wound, numbers.Damage);
+    EXPECT_EQ(std::ranges::count(Wounds(), wound), numbers.MaxTargetCount);
     EXPECT_EQ(std::ranges::count(Wounds(), 0), 5 - numbers.MaxTargetCount);
 
     Book().InjectSpell(asset, 0);
@@ -167,9 +182,7 @@ TEST_F(SpellsTest, CurseWeakensTheWholeBoard) {
 
 TEST_F(SpellsTest, HealMendsFightersAndNoEnemy) {
     StartWith("heal_1");
-    auto& repo = LoadAsset<Character::Repo::CharacterRepo>("units/characters");
-    const auto fighter = repo.CreateCharacterObject(*repo.GetCharacterModel("LEONID", 1), Middle - Vec2(0, 1));
-    fighter->SetHP(1);
+    const auto fighter = PlaceWounded("LEONID");
     goblins[0]->SetHP(1);
     CastAndExpect(1, "Heal");
     EXPECT_EQ(fighter->HP(), 1 + Numbers<SpellEffect_HealSO>().HealAmount);
@@ -290,6 +303,16 @@ TEST_F(SpellsTest, OnlyASensibleBotCastsAndItAimsAtTheCrowd) {
     EXPECT_EQ(ManaLeft(), 10);
     Bot(*this).Play(2);
     EXPECT_EQ(std::ranges::count(Wounds(), Numbers<SpellEffect_BlizzardSO>().Damage), 4);
+}
+
+TEST_F(SpellsTest, TheBotHealsFightersButNoRock) {
+    StartWith("heal_1");
+    PlaceWounded("ROCK WALL");
+    Bot(*this).Play(2);
+    EXPECT_EQ(ManaLeft(), 10);
+    const auto fighter = PlaceWounded("LEONID");
+    Bot(*this).Play(2);
+    EXPECT_GT(fighter->HP(), Numbers<SpellEffect_HealSO>().HealAmount);
 }
 
 TEST_F(SpellsTest, TheBookHoldsTheCommandersSpellsAtTheSavedLevel) {
