@@ -118,6 +118,15 @@ TEST_F(SaveTest, AFolderThatCannotBeWrittenLeavesProgressInMemory) {
     EXPECT_EQ(Files::Read(obstacle), "kept");
 }
 
+TEST_F(SaveTest, ASaveNeverWritesIntoTheFileThatItReplaces) {
+    Players().Entity();
+    const auto before = FileText("Player.json");
+    std::filesystem::create_hard_link(LocalData::FilePath("Player"), Files::DataFolder() / "old");
+    Players().MarkLevelUpRewardClaimed(2);
+    EXPECT_NE(FileText("Player.json"), before);
+    EXPECT_EQ(FileText("old"), before);
+}
+
 TEST_F(SaveTest, AFailedSaveLeavesTheFileAsItWas) {
     SetBalance("Gold", 70);
     WalletRepo().Save();

@@ -105,6 +105,18 @@ TEST_F(FightTest, AShotHitsWhoeverStandsInItsWay) {
     EXPECT_EQ(target->HP(), target->GetStat().MaxHP);
 }
 
+TEST_F(FightTest, AStraightShotFliesToWhereItsTargetStoodAndEndsThere) {
+    const Ref<Object> target = Spawn("position: [0, 4]");
+    const auto shot = Instantiate(LoadTemplate<Projectile>("projectiles/arrow"), nullptr, Vec2(0));
+    shot->DestroyOnPosition = false;
+    shot->Fire(target, 2, false);
+    target->SetPosition({4, 0});
+    Play(1);
+    EXPECT_NEAR(glm::distance(shot->GetObject()->Position(), Vec2(0, 2)), 0, 0.05f);
+    Play(1.1f);
+    EXPECT_FALSE(shot);
+}
+
 TEST_F(FightTest, AWindUpEndsWithItsLastTargetButNotWithAnEarlierOne) {
     const auto archer = AddFighter("HORUS GUARDIAN", {0, 0});
     const auto isAttacking = [&] { return dynamic_cast<const AttackingState*>(archer->CurrentState()) != nullptr; };

@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "units/feedback/ParticlePlayer.h"
 
 namespace Tarnwick::Brennova {
 namespace {
@@ -96,6 +97,28 @@ TEST_F(UnitTest, ManyCombatsLeaveOneRegenerationAndOneTurn) {
     EXPECT_NEAR(fighter->GetObject()->Find("Visual")->Rotation(), 72, 3);
 }
 
+TEST_F(UnitTest, StartingACombatTwiceLeavesTheSearchRunning) {
+    const auto fighter = AddFighter("ACHILLES", {});
+    fighter->StartCombat();
+    fighter->StartCombat();
+    const auto boss = AddEnemy("MINOTAUR", {0, 1});
+    Step(2);
+    EXPECT_LT(boss->HP(), boss->GetStat().MaxHP);
+}
+
+TEST_F(UnitTest, AnAttackEndsOnceEvenWhenItsEndStunsTheAttacker) {
+    const auto cheetah = AddFighter("WERECHEETAH", {});
+    AddEnemy("MINOTAUR", {0, 1});
+    int heals = 0;
+    cheetah->HPChanged.Subscribe(cheetah, [&](float, float) {
+        ++heals;
+        cheetah->ApplyStun(5);
+    });
+    cheetah->StartCombat();
+    ASSERT_TRUE(PlayUntil([&] { return heals > 0; }, 3));
+    EXPECT_EQ(heals, 1);
+}
+
 TEST_F(UnitTest, AMeleeFighterStrikesAtItsBasePaceUnlessStunned) {
     const auto fighter = AddFighter("ACHILLES", {});
     fighter->GetStat().AttackSpeed = 1;
@@ -167,6 +190,21 @@ TEST_F(UnitTest, NothingSetsAHeldEnemyWalking) {
     }
 }
 
+TEST_F(UnitTest, ABlockerThatLeavesSetsNoHeldEnemyWalking) {
+    const auto rock = AddFighter("ROCK WALL", {0, 0}, 10);
+    const auto secondRock = AddFighter("ROCK WALL", {3, 0}, 10);
+    const auto stunned = AddEnemy("GOBLIN", {0, 1});
+    const auto stopped = AddEnemy("GOBLIN", {3, 1});
+    StartAll();
+    Play(2);
+    stunned->ApplyStun(3);
+    stopped->StopCombat();
+    Wound(rock, 1e6f);
+    Wound(secondRock, 1e6f);
+    EXPECT_EQ(Travel(stunned, 1), 0);
+    EXPECT_EQ(Travel(stopped, 1), 0);
+}
+
 TEST_F(UnitTest, AStunOutlastsAShorterFear) {
     const auto enemy = AddEnemy("GOBLIN", {});
     enemy->StartCombat();
@@ -198,6 +236,61 @@ TEST_F(UnitTest, WoundsHealsAndVictoryShow) {
     Play(1);
     EXPECT_EQ(animator->StateName(), "CharWinAnim");
     EXPECT_FALSE(object->Find("HPBar")->IsActiveSelf());
+}
+
+TEST_F(UnitTest, AnEnemyFlashesWhenHitAndADodgeShowsOnlyItsGust) {
+    const Ref<UnitBehaviour> units[] = {AddFighter("ODYSSEUS", {}), AddEnemy("GOBLIN", {0, 5})};
+    Play(1);
+    for (const Ref<UnitBehaviour>& unit : units) {
+        const Ref<Object> object = unit->GetObject();
+        const auto animator = object->GetBelow<Animator>();
+        unit->ShowEffect(LoadTemplate("status/stun"));
+        const Ref<Object> icon = object->Find("Status")->Child(0);
+
+        unit->GetStat().DodgeChance = 1000;
+        Wound(unit, 1);
+        EXPECT_EQ(animator->StateName(), "EmptyState");
+        EXPECT_TRUE(object->Find("Dodge"));
+        Play(0.6f);
+        EXPECT_TRUE(icon);
+
+        unit->GetStat().DodgeChance = 0;
+        Wound(unit, 1);
+        EXPECT_EQ(animator->StateName(), "Hit");
+        EXPECT_FALSE(object->Find("Dodge"));
+    }
+}
+
+TEST_F(UnitTest, ATimedCheerEndsWithTheShadowBackUnderThePuppet) {
+    const auto controller = AddFighter("ODYSSEUS", {2, 1})->GetObject()->GetBelow<SkeletonAnimController>();
+    const Ref<Object> visual = controller->GetObject();
+    const Ref<Object> shadow = visual->Find("Shadow");
+    controller->PlayWin(2);
+    Play(1);
+    EXPECT_NE(shadow->Parent(), visual);
+    EXPECT_EQ(shadow->Position(), Vec2(2, 1));
+    Play(1.1f);
+    EXPECT_EQ(shadow->Parent(), visual);
+    EXPECT_EQ(visual->Get<Animator>()->StateName(), "EmptyState");
+}
+
+TEST_F(UnitTest, AParticlePlayerClearsItsEffectAwayOnceItHasDiedDown) {
+    WriteContent("templates/puff.yaml", "{from: units/heal_sparkle, set: {ParticleSystem.playOnEnable: true}}");
+    const Ref<Object> player = Spawn("components: {ParticlePlayer: {}}");
+    player->Get<ParticlePlayer>()->Play(LoadTemplate<ParticleSystem>("puff"));
+    Play(0.3f);
+    EXPECT_EQ(player->ChildCount(), 1);
+    Play(1);
+    EXPECT_EQ(player->ChildCount(), 0);
+}
+
+TEST_F(UnitTest, AFighterThatFallsToItsOwnBlowKeepsNoPlaceAmongTheHeard) {
+    const auto limiter = Spawn("components: {CombatSoundManager: {}}")->Get<Core::CombatSoundManager>();
+    const auto fighter = AddFighter("LEONID", {});
+    AddEnemy("MINOTAUR", {0, 1})->HPChanged.Subscribe(fighter, [&](float, float) { Wound(fighter, 1e6f); });
+    fighter->StartCombat();
+    ASSERT_TRUE(PlayUntil([&] { return !fighter; }, 1));
+    EXPECT_THAT(limiter->CurrentCharBattles(), testing::IsEmpty());
 }
 
 TEST_F(UnitTest, OnlyTheLongestFightsAreHeard) {

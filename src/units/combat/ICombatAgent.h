@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/content/Template.h"
@@ -46,6 +47,14 @@ public:
     virtual void OnAttackStarted() = 0;
     virtual void OnAttackEnded() = 0;
     virtual void OnDeath() = 0;
+};
+
+/// The side of a combat agent that knows from which kind of model it is built.
+template <class Model> class ICombatAgentOf {
+public:
+    virtual ~ICombatAgentOf() = default;
+
+    virtual void Init(std::shared_ptr<Model> model) = 0;
 };
 
 using Targets = std::vector<Ref<ICombatAgent>>;

@@ -26,6 +26,10 @@ public:
     Character::Data::AttackType AttackType() const override { return _attackType; }
     TargetingStrategySO* BasicTargetingStrategy() const override { return _basicTargetingStrategy; }
     EffectStrategySO* BasicAttackStrategy() const override { return _basicAttackStrategy; }
+    void SetAttackType(Character::Data::AttackType attackType) { _attackType = attackType; }
+    // A unit asks for its strategies once, in Init.
+    void SetBasicTargetingStrategy(TargetingStrategySO* strategy) { _basicTargetingStrategy = strategy; }
+    void SetBasicAttackStrategy(EffectStrategySO* strategy) { _basicAttackStrategy = strategy; }
 
     CharacterStat& Stat() override { return _stat; }
     const CharacterStat& Stat() const { return _stat; }

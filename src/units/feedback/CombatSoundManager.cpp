@@ -1,10 +1,14 @@
 #include "units/feedback/CombatSoundManager.h"
 
-#include <algorithm>
-
 #include "core/sound/SoundManager.h"
+#include "engine/ui/Label.h"
 
 namespace Tarnwick::Brennova::Core {
+
+void CombatSoundManager::Describe(Fields& fields) {
+    fields("debugText1", _debugText1)("debugText2", _debugText2);
+    fields("charBattleCap", _charBattleCap)("enemyBattleCap", _enemyBattleCap);
+}
 
 void CombatSoundManager::OnCreate() {
     if (ClaimInstance()) {
@@ -42,7 +46,7 @@ void CombatSoundManager::RemoveBattle(CombatSoundClass soundClass, int attackerI
 }
 
 bool CombatSoundManager::IsHeard(int attackerId) const {
-    return std::ranges::any_of(_sides, [&](const auto& side) { return side.second.sounding.contains(attackerId); });
+    return CurrentCharBattles().contains(attackerId) || CurrentEnemyBattles().contains(attackerId);
 }
 
 void CombatSoundManager::PlayAttackSound(const std::string& attackSoundKey, int attackerId) const {

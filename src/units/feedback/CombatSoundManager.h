@@ -6,6 +6,10 @@
 
 #include "core/util/Singleton.h"
 
+namespace Engine {
+class Label;
+}
+
 namespace Tarnwick::Brennova::Core {
 
 /// Which side started a fight.
@@ -19,12 +23,13 @@ public:
     /// Frees the attacker's place for the fight that has waited longest.
     void RemoveBattle(CombatSoundClass soundClass, int attackerId);
 
+    // The fights that are heard: the target of each attacker.
+    const std::map<int, int>& CurrentCharBattles() const { return _sides.at(CombatSoundClass::CharBattle).sounding; }
+    const std::map<int, int>& CurrentEnemyBattles() const { return _sides.at(CombatSoundClass::EnemyBattle).sounding; }
     bool IsHeard(int attackerId) const;
     void PlayAttackSound(const std::string& attackSoundKey, int attackerId) const;
 
-    void Describe(Fields& fields) override {
-        fields("charBattleCap", _charBattleCap)("enemyBattleCap", _enemyBattleCap);
-    }
+    void Describe(Fields& fields) override;
 
 private:
     struct Side {
@@ -37,6 +42,8 @@ private:
 
     void OnCreate() override;
 
+    Ref<Label> _debugText1;
+    Ref<Label> _debugText2;
     int _charBattleCap = 3;
     int _enemyBattleCap = 3;
     std::map<CombatSoundClass, Side> _sides;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/FieldMarkers.h"
 #include "units/skills/Requirement.h"
 #include "units/skills/SkillParameter.h"
 
@@ -74,7 +75,7 @@ public:
     virtual void ShowIcon(Ref<ICombatAgent> unit) const;
 
     std::vector<SkillEffectIcon> Icons;
-    std::vector<std::shared_ptr<Requirement>> Requirements;
+    std::vector<SubclassPicker<Requirement>> Requirements;
 
 protected:
     /// The effect itself, once its requirements have allowed it.

@@ -13,13 +13,13 @@ public:
     std::unique_ptr<ISkillEffect> Prototype() override;
 
     enum TriggerType TriggerType() const { return _trigger; }
-    const std::vector<std::shared_ptr<BaseSkillEffect>>& Effects() const { return _effects; }
+    const std::vector<SubclassPicker<BaseSkillEffect>>& Effects() const { return _effects; }
 
 private:
     void Apply(Ref<ICombatAgent> owner) override;
 
     enum TriggerType _trigger = TriggerType::None;
-    std::vector<std::shared_ptr<BaseSkillEffect>> _effects;
+    std::vector<SubclassPicker<BaseSkillEffect>> _effects;
 };
 
 } // namespace Tarnwick::Brennova::Skill

@@ -14,11 +14,12 @@ public:
     void StartTargeting(TargetsCallback targetsAcquired) override;
     void StopTargeting() override {}
 
+    std::span<const Vec2i> _pattern;
+
 private:
     /// Nobody, when there is no board or the user is not on it.
     Targets Neighbours() const;
 
-    std::span<const Vec2i> _pattern;
     const StrategyConsistentData* _provider;
 };
 

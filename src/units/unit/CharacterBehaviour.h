@@ -6,12 +6,12 @@
 namespace Tarnwick::Brennova::Character {
 
 /// A fighter of the player. It holds its cell for the whole level and turns to face whom it fights.
-class CharacterBehaviour final : public UnitBehaviour {
+class CharacterBehaviour final : public UnitBehaviour, public ICombatAgentOf<CharacterModel> {
 public:
     CharacterBehaviour() : UnitBehaviour(Core::CombatSoundClass::CharBattle) {}
 
     void Init(std::shared_ptr<CharacterModel> model, const DefenseConfig* defenseConfig);
-    void Init(std::shared_ptr<CharacterModel> model);
+    void Init(std::shared_ptr<CharacterModel> model) override;
 
     CharacterModel& GetCharacterModel() const { return static_cast<CharacterModel&>(*_model); }
 

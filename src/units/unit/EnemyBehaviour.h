@@ -7,7 +7,7 @@
 namespace Tarnwick::Brennova::Enemy {
 
 /// An enemy. It walks towards the wall and fights on the way; if it gets there, it damages the wall and dies.
-class EnemyBehaviour final : public UnitBehaviour {
+class EnemyBehaviour final : public UnitBehaviour, public ICombatAgentOf<EnemyModel> {
 public:
     /// From the start of a fear until one frame after its end.
     bool IsFeared = false;
@@ -15,7 +15,7 @@ public:
     EnemyBehaviour() : UnitBehaviour(Core::CombatSoundClass::EnemyBattle) {}
 
     void Init(std::shared_ptr<EnemyModel> model, const DefenseConfig* defenseConfig);
-    void Init(std::shared_ptr<EnemyModel> model);
+    void Init(std::shared_ptr<EnemyModel> model) override;
 
     EnemyModel& GetEnemyModel() const { return static_cast<EnemyModel&>(*_model); }
 

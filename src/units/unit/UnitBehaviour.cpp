@@ -9,11 +9,12 @@ using Core::CombatSoundManager;
 namespace {
 
 constexpr float DeathEffectSeconds = 0.7f;
+constexpr float DodgeEffectSeconds = 0.5f;
 
 } // namespace
 
 void UnitBehaviour::Describe(Fields& fields) {
-    fields("_effectController", _effectController)("_visual", _visual);
+    fields("_effectController", _effectController)("_visual", _visual)("_dodgeEffect", _dodgeEffect);
 }
 
 void UnitBehaviour::SetModel(std::shared_ptr<UnitModel> model) {
@@ -87,6 +88,7 @@ void UnitBehaviour::OnAttackStarted() {
 
 GuardResult UnitBehaviour::TakeDamage(HitAttempt attempt, Ref<ICombatAgent> instigator) {
     if (RollDodge()) {
+        ShowDodge();
         return {0, GuardType::Dodge, HitType::Normal, this};
     }
     // Shared with the skills, which may soften it.
@@ -105,6 +107,13 @@ GuardResult UnitBehaviour::TakeDamage(HitAttempt attempt, Ref<ICombatAgent> inst
     }
     ExecuteSkill(hit->Type == HitType::Critical ? TriggerType::TakeCritHit : TriggerType::TakeHit);
     return {hit->Damage, isFatal ? GuardType::Execute : GuardType::FullHit, hit->Type, this};
+}
+
+// Not through the effect controller, where it would take the place of a stun's or a burn's icon.
+void UnitBehaviour::ShowDodge() const {
+    if (_dodgeEffect) {
+        Instantiate(_dodgeEffect, GetObject())->Destroy(DodgeEffectSeconds);
+    }
 }
 
 float UnitBehaviour::CalculateDamage(const HitAttempt& attempt) {

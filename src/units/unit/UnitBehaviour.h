@@ -76,11 +76,13 @@ private:
 
     float ClampedHP(float hp) const { return glm::clamp(hp, 0.0f, _model->Stat().MaxHP); }
     float CalculateDamage(const HitAttempt& attempt);
+    void ShowDodge() const;
     Routine HPRegeneration();
     void RegisterToSoundManager();
     void PlayAttackSound();
 
     Ref<EffectController> _effectController;
+    Template<> _dodgeEffect;
     std::unique_ptr<IEffectStrategy> _attackStrategy;
     std::shared_ptr<IState> _idleState;
     std::shared_ptr<IState> _targetingState;

@@ -9,7 +9,7 @@ namespace Tarnwick::Brennova::Skill {
 class AreaSearch {
 public:
     /// Shared by every unit's copy of the effect.
-    std::shared_ptr<ITargetingStrategy> Target;
+    SubclassPicker<ITargetingStrategy> Target;
 
 protected:
     ~AreaSearch() = default;
@@ -38,7 +38,7 @@ public:
 
     void Execute(Ref<ICombatAgent> sender, const Targets& /*targets*/) override { Search(sender, sender); }
 
-    std::shared_ptr<CoreSkillEffect> Effect;
+    SubclassPicker<CoreSkillEffect> Effect;
 
 private:
     void OnReport(Ref<ICombatAgent> owner, const Targets& units) override;

@@ -18,7 +18,7 @@ public:
     /// The percent points that each bounce takes off the chance of the next.
     float ReduceApplyChange = 0;
     /// It is given no stat record, so it needs a range of its own.
-    std::shared_ptr<ITargetingStrategy> Target;
+    SubclassPicker<ITargetingStrategy> Target;
 
 private:
     struct Chain;
