@@ -47,6 +47,8 @@ protected:
         unit->TakeDamage(HitAttempt::Create(damage, AttackType::Pure), nullptr);
     }
 
+    static bool IsStunned(Ref<UnitBehaviour> unit) { return dynamic_cast<const StunState*>(unit->CurrentState()); }
+
     /// How far up the screen it moves in that time.
     float Travel(Ref<ICombatAgent> unit, float seconds) {
         const float start = unit->SceneObject()->Position().y;

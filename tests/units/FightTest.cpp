@@ -73,8 +73,10 @@ TEST_F(FightTest, AShotThatArrivesHitsOnceAtAnySpeedAndOnALongFrame) {
         Time::SetSpeed(speed);
         const auto archer = AddFighter("HORUS GUARDIAN", {0, 0});
         archer->GetStat().AttackSpeed = 10;
+        // In the long frame the shot lands from afar, and its target then runs clear of it.
+        archer->GetModel().ModifiedStat().ProjectileSpeed = 30;
         const auto runner = AddEnemy("GOBLIN", {0, 5});
-        runner->GetStat().MovementSpeed = 3;
+        runner->GetStat().MovementSpeed = 2;
         runner->ApplyFear(100);
         int hits = 0;
         runner->HPChanged.Subscribe(runner, [&](float, float) { ++hits; });

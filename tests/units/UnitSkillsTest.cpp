@@ -48,7 +48,6 @@ protected:
         return PlayUntil(isShown, mostSeconds);
     }
 
-    static bool IsStunned(Unit unit) { return dynamic_cast<const StunState*>(unit->CurrentState()); }
     /// How long the stun or fear lasts that has just begun.
     float StunSeconds(Unit unit) {
         const double start = Time::Now();

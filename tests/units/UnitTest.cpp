@@ -174,12 +174,14 @@ TEST_F(UnitTest, NothingSetsAHeldEnemyWalking) {
 
             hold(*enemy);
             Wound(rock, 1e6f);
-            enemy->ApplySlow(0.1f, 0.5f);
+            enemy->ApplySlow(0.5f, 0.3f);
             enemy->ApplySlow(0.5f, 100);
+            EXPECT_NEAR(Travel(enemy, 0.6f), retreat * 0.6f, 0.02f);
             if (std::string_view(name) != "stunned") {
-                enemy->ApplyStun(1);
+                enemy->ApplyStun(0.6f);
             }
-            EXPECT_NEAR(Travel(enemy, 1.9f), retreat * 1.9f, 0.02f);
+            EXPECT_NEAR(Travel(enemy, 1.3f), retreat * 1.3f, 0.02f);
+            EXPECT_EQ(IsStunned(enemy), std::string_view(name) != "stopped");
 
             if (std::string_view(name) == "stopped") {
                 enemy->StartCombat();
@@ -205,6 +207,26 @@ TEST_F(UnitTest, ABlockerThatLeavesSetsNoHeldEnemyWalking) {
     EXPECT_EQ(Travel(stopped, 1), 0);
 }
 
+TEST_F(UnitTest, APlainWalkGoesOnFromWhereItIsPushedAndKeepsItsSpeedUntilKilled) {
+    WriteContent("data/test.yaml", "walk: {class: MovingInConstantVelocitySO, _direction: [0, -2]}");
+    const Ref<Object> walker = Object::Create("Walker");
+    float speed = 1;
+    const auto walk = LoadAsset<MovingStrategySO>("test/walk").GetStrategy(walker, [&] { return speed; });
+    walk->StartMoving();
+    Play(1.5f);
+    walk->StopMoving();
+    speed = 3;
+    walk->StartMoving();
+    walker->SetPosition(walker->Position() + Vec2(5, 0));
+    Play(1);
+    EXPECT_NEAR(glm::distance(walker->Position(), Vec2(5, -5)), 0, 0.1f);
+
+    walk->Kill();
+    walk->StartMoving();
+    Play(1);
+    EXPECT_NEAR(walker->Position().y, -11, 0.2f);
+}
+
 TEST_F(UnitTest, AStunOutlastsAShorterFear) {
     const auto enemy = AddEnemy("GOBLIN", {});
     enemy->StartCombat();
@@ -212,6 +234,7 @@ TEST_F(UnitTest, AStunOutlastsAShorterFear) {
     enemy->ApplyStun(3);
     Play(1.1f);
     EXPECT_FALSE(enemy->IsFeared);
+    EXPECT_TRUE(IsStunned(enemy));
     EXPECT_EQ(Travel(enemy, 1.8f), 0);
     EXPECT_LT(Travel(enemy, 1), 0);
 }
