@@ -76,8 +76,8 @@ TEST_F(FightTest, AShotThatArrivesHitsOnceAtAnySpeedAndOnALongFrame) {
         // In the long frame the shot lands from afar, and its target then runs clear of it.
         archer->GetModel().ModifiedStat().ProjectileSpeed = 30;
         const auto runner = AddEnemy("GOBLIN", {0, 5});
-        runner->GetStat().MovementSpeed = 2;
-        runner->ApplyFear(100);
+        runner->GetStat().MovementSpeed = 4;
+        runner->StartCombat();
         int hits = 0;
         runner->HPChanged.Subscribe(runner, [&](float, float) { ++hits; });
         archer->StartCombat();
