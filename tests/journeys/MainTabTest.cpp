@@ -44,7 +44,6 @@ protected:
         ASSERT_TRUE(PlayUntil([] { return !Sight::Find("ChestOpeningView"); }, 2));
     }
 
-    static std::string TextOf(std::string_view pathEnd) { return Sight::Find(pathEnd)->GetBelow<Label>()->text; }
     static LevelInfoView& LevelSelect() { return *FindInScene<LevelInfoView>(); }
     static ProgressionInfoView& PlayerBar() { return *FindInScene<ProgressionInfoView>(); }
 
@@ -131,6 +130,29 @@ TEST_F(MainTab, ComingBackFromABattlePlaysTheGoldStreamAndTheProgressOnce) {
     EXPECT_EQ(iconsInFlight(), 0);
     EXPECT_FLOAT_EQ(LevelSelect().ProgressSlider->value, won);
     EXPECT_EQ(TextOf("Currency/Gold"), gold);
+}
+
+TEST_F(MainTab, ABarThatDoesNotUpdateItselfWaitsToBeAsked) {
+    SetProgress({5, 4});
+    Relaunch();
+    LevelSelect().AutoUpdateProgressBar = false;
+    Play(2);
+    TapAndWait("LevelInfo/NextButton");
+    EXPECT_EQ(LevelSelect().ProgressSlider->value, 0);
+    LevelSelect().UpdateProgressBar();
+    Play(2.1f);
+    EXPECT_FLOAT_EQ(LevelSelect().ProgressSlider->value, 0.4f);
+}
+
+TEST_F(MainTab, FightIgnoresPressesWhileTheBattleLoads) {
+    Relaunch();
+    int clicks = 0;
+    Audio::Started().Subscribe(Owner::CurrentScene(), [&](SoundEvent, SoundInstance) { ++clicks; });
+    LevelSelect().FightButton->Clicked.Raise();
+    Preferences::SetString(Main::UI::LastPlayedLevelKey, "untouched");
+    LevelSelect().FightButton->Clicked.Raise();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Preferences::GetString(Main::UI::LastPlayedLevelKey), "untouched");
 }
 
 TEST_F(MainTab, TheCheatWinsTheShownLevel) {
@@ -336,9 +358,7 @@ TEST_F(MainTab, NoTextIsClippedOnAnyLevel) {
     Give({{"Gold", 99999}});
     Relaunch();
     for (std::size_t page = 0; page < LevelSelect().Infos.size(); ++page) {
-        for (const Ref<Label>& label : FindAllInScene<Label>()) {
-            EXPECT_FALSE(label->IsClipped()) << label->GetObject()->Path() << ": " << label->text;
-        }
+        ExpectNoClippedText();
         TapAndWait("LevelInfo/NextButton");
     }
     ExpectLevelShown("8");

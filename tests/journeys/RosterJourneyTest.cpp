@@ -43,12 +43,6 @@ protected:
         Fighters().Save();
     }
 
-    static void ExpectNoClippedText() {
-        for (const Ref<Label>& label : FindAllInScene<Label>()) {
-            EXPECT_FALSE(label->IsClipped()) << label->text;
-        }
-    }
-
     void OpenRoster() {
         Relaunch();
         TapAndWait("RosterToggle");
@@ -146,9 +140,12 @@ TEST_F(RosterJourney, TheOverlayFollowsTheFocusAndNeverLeavesTheListFrozen) {
     EXPECT_FALSE(Roster()->Scroll->IsEnabled());
     TapCard("LEONID");
     EXPECT_TRUE(CanTap("UpdateButton")) << "the cards suffice, and Gold is not asked for";
-    TapAndWait("RosterView/Header");
-    EXPECT_FALSE(Sight::Find("SelectedView"));
-    EXPECT_TRUE(Roster()->Scroll->IsEnabled());
+    for (const char* elsewhere : {"RosterView/Header", "RosterToggle"}) {
+        TapCard("ODYSSEUS");
+        TapAndWait(elsewhere);
+        EXPECT_FALSE(Sight::Find("SelectedView")) << elsewhere;
+        EXPECT_TRUE(Roster()->Scroll->IsEnabled()) << elsewhere;
+    }
 
     OpenPicker(Jackal);
     TapAndWait("Header/CloseButton");
@@ -229,6 +226,8 @@ TEST_F(RosterJourney, FiguresAreWrittenTheTurkishWay) {
 TEST_F(RosterJourney, EveryCardsButtonsAreInReachAndEveryTextFits) {
     for (CharacterStatus& status : Fighters().GetCharacterStatuses()) {
         status.Level = 10;
+        // Cards to spare, for which the top level must offer no upgrade.
+        Give({{status.Id, 100}});
     }
     UnlockEveryone();
     OpenRoster();

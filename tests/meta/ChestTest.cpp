@@ -1,4 +1,5 @@
 #include "core/ProgressTest.h"
+#include "core/sound/SoundManager.h"
 #include "meta/chests/ChestOpeningManager.h"
 #include "meta/chests/ChestOpeningView.h"
 #include "meta/streams/RewardStreamController.h"
@@ -108,6 +109,18 @@ TEST_F(ChestTest, EitherSkipLeadsToTheWholeGridAndTheScreenCanBeUsedAgain) {
     }
 }
 
+TEST_F(ChestTest, AnEarlySkipSilencesTheLid) {
+    std::vector<std::string> sounds;
+    Audio::Started().Subscribe(Owner::CurrentScene(),
+                               [&](SoundEvent event, SoundInstance) { sounds.push_back(event.Name()); });
+    Claim("mixed");
+    SkipAndClose();
+    EXPECT_THAT(std::exchange(sounds, {}), ElementsAre(HasSubstr("next_reward"), HasSubstr("button_click")));
+    Claim("mixed");
+    Play(1);
+    EXPECT_THAT(sounds, ElementsAre(HasSubstr("chest_open")));
+}
+
 TEST_F(ChestTest, PaysBeforeItStartsAndCallsBackInOrder) {
     const Ref<ChestOpeningManager> chests = ChestOpeningManager::Instance();
     std::vector<std::string> calls;
@@ -192,6 +205,28 @@ TEST_F(ChestTest, StreamsPlayInTurnUnderTheOverlayAndAnEmptyChestLeavesNone) {
     Play(2);
     SkipAndClose();
     EXPECT_FALSE(Sight::Find("Streams/Overlay"));
+}
+
+TEST_F(ChestTest, StreamsCanAlsoFlyAllAtOnceOrInAStraightLine) {
+    const auto streams = FindInScene<RewardStreamController>();
+    int icons = 0;
+    for (const auto& [kind, data] : streams->StreamDataMap()) {
+        icons += kind == RewardItemType::Experience ? 0 : data.Count();
+    }
+    streams->StreamRewardsAtOnce(*Chest("mixed"));
+    EXPECT_EQ(Icons()->ChildCount(), icons);
+    EXPECT_TRUE(Sight::Find("Streams/Overlay"));
+    ASSERT_TRUE(PlayUntil([] { return !Sight::Find("Streams/Overlay"); }, 2));
+
+    const auto& coin = streams->StreamDataMap().At(RewardItemType::Gold).Template();
+    FindInScene<ItemStreamTweener>()->CreateSequence(coin, 2, Vec2(100), Vec2(900), 1, 0.6f);
+    Play(0.5f);
+    const Vec2 first = Icons()->Child(0)->Position();
+    EXPECT_GT(first.x, 100);
+    EXPECT_NEAR(first.x, first.y, 0.01f);
+    EXPECT_NEAR(Icons()->Child(1)->Position().x, 100, 0.01f);
+    Play(1.3f);
+    EXPECT_EQ(Icons()->ChildCount(), 0);
 }
 
 TEST_F(ChestTest, ABattlesGoldStreamsOnceAndWithoutTheOverlay) {

@@ -11,8 +11,6 @@ namespace {
 
 class MenuRewardsTest : public MenuTest {
 protected:
-    static std::string TextOf(std::string_view pathEnd) { return Sight::Find(pathEnd)->Get<Label>()->text; }
-
     void OpenCommanders() {
         Relaunch();
         TapAndWait("CommanderToggle");
@@ -85,7 +83,7 @@ TEST_F(MenuRewardsTest, ACommanderIsUnlockedUpgradedAndAssignedForGoodAndGoesToB
     EXPECT_TRUE(FindInScene<CommanderSelectionView>()->CurrentCommander()->IsSelected);
 
     OpenCommanders();
-    EXPECT_EQ(TextOf("Header/Name"), "Borea");
+    EXPECT_EQ(TextOf("Header/Title"), "Borea");
     EXPECT_TRUE(Sight::Find("Top/Assigned"));
     EXPECT_EQ(Balance("BOREA"), 0);
 
@@ -105,9 +103,7 @@ TEST_F(MenuRewardsTest, EveryCommanderGrowsToTheTopWithNoTextClippedAndIsThenOff
             TapAndWait("UnlockButton");
         }
         for (int level = 1; level <= 5; ++level) {
-            for (const Ref<Label>& label : tab->GetObject()->GetAllBelow<Label>()) {
-                EXPECT_FALSE(label->IsClipped()) << label->text;
-            }
+            ExpectNoClippedText();
             ASSERT_EQ(CanTap("LevelUp/UpgradeButton"), level < 5);
             if (level < 5) {
                 TapAndWait("LevelUp/UpgradeButton");

@@ -2,6 +2,7 @@
 
 #include "core/ProgressTest.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Label.h"
 #include "playtest/Sight.h"
 #include "units/repo/CharacterRepo.h"
 
@@ -34,6 +35,15 @@ protected:
     static bool CanTap(std::string_view pathEnd) {
         const Ref<Object> control = Sight::Find(pathEnd);
         return control && Sight::IsTappable(control);
+    }
+
+    /// Of the object's own label, or of the first below it.
+    static std::string TextOf(std::string_view pathEnd) { return Sight::Find(pathEnd)->GetBelow<Label>()->text; }
+
+    static void ExpectNoClippedText() {
+        for (const Ref<Label>& label : FindAllInScene<Label>()) {
+            EXPECT_FALSE(label->IsClipped()) << label->GetObject()->Path() << ": " << label->text;
+        }
     }
 
     static auto& Fighters() { return LoadAsset<Character::Repo::CharacterRepo>("units/characters"); }

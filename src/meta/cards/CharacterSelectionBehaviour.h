@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Calls.h"
 #include "engine/ui/Selectable.h"
 #include "meta/cards/CharacterView.h"
 
@@ -11,12 +12,19 @@ public:
     Event<Ref<CharacterView>> onSelect;
     Event<Ref<CharacterView>> onDeselect;
 
-    void OnSelect() override { onSelect.Raise(_characterView); }
-    void OnDeselect() override { onDeselect.Raise(_characterView); }
+    void OnSelect() override {
+        InvokeAll(_selectCalls);
+        onSelect.Raise(_characterView);
+    }
+
+    void OnDeselect() override {
+        InvokeAll(_deselectCalls);
+        onDeselect.Raise(_characterView);
+    }
 
     void Describe(Fields& fields) override {
         Selectable::Describe(fields);
-        fields("_characterView", _characterView);
+        fields("_characterView", _characterView)("onSelect", _selectCalls)("onDeselect", _deselectCalls);
     }
 
 private:
@@ -27,6 +35,9 @@ private:
     }
 
     Ref<CharacterView> _characterView;
+    /// The listeners wired in content.
+    std::vector<Call> _selectCalls;
+    std::vector<Call> _deselectCalls;
 };
 
 } // namespace Tarnwick::Brennova::Main::UI

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/chest/ChestDefinitionSO.h"
-#include "units/repo/CharacterRepo.h"
+#include "meta/roster/Team.h"
 
 namespace Tarnwick::Brennova::Main::UI {
 
@@ -65,9 +65,9 @@ ChestOpeningItemModel ChestOpeningItemFactory::GetSoftCurrencyItemModel(const st
 ChestOpeningShardItemModel ChestOpeningItemFactory::GetCharShardItemModel(const std::string& id, int amount) const {
     const auto& definition = characterRepo->GetCharacterDefinition(id);
     const int level = characterRepo->GetCharacterStatus(id).Level;
-    const auto& prices = characterRepo->GetCharacterUpgradeCost(id);
+    const float price = characterRepo->GetCharacterUpgradeCost(id).CostAt(level).CardCost;
     // The last price is never paid, so the card must not promise an upgrade for it.
-    const int cost = level + 1 < std::ssize(prices.UpgradeCosts) ? RoundToInt(prices.CostAt(level).CardCost) : 0;
+    const int cost = HasLevelAfter(*characterRepo, id, level) ? RoundToInt(price) : 0;
     return {definition.Name(), definition.Sprite(), amount, RewardType::CharacterShard, level, ShardsHeld(id), cost};
 }
 

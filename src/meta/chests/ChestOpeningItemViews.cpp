@@ -19,6 +19,7 @@ void ChestOpeningItemView::Bind(const Meta::Data::ChestOpeningItemModel& model) 
 void ChestOpeningShardItemView::Bind(const Meta::Data::ChestOpeningShardItemModel& model) {
     amountText->SetText(model.Amount());
     icon->sprite = model.Icon();
+    backdrop->Match(model.Icon());
     levelText->SetText(fmt::format("Se. {}", model.Level()));
 }
 

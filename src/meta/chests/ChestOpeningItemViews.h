@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/chest/ChestOpeningItemModel.h"
+#include "core/view/PortraitBackdrop.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -34,12 +35,13 @@ private:
 class ChestOpeningShardItemView : public Component, public IBindable<Meta::Data::ChestOpeningShardItemModel> {
 public:
     void Bind(const Meta::Data::ChestOpeningShardItemModel& model) override;
-    void Describe(Fields& fields) override { fields("amountText", amountText)("icon", icon)("levelText", levelText); }
+    void Describe(Fields& fields) override { fields("amountText", amountText)("icon", icon)("levelText", levelText)("backdrop", backdrop); }
 
 private:
     Ref<Label> amountText;
     Ref<Image> icon;
     Ref<Label> levelText;
+    Ref<PortraitBackdrop> backdrop;
 };
 
 /// A chest's big card of shards: it adds the name, and the way to the next upgrade.

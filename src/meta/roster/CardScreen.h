@@ -20,7 +20,7 @@ protected:
                                   const CharacterStatus& status);
     /// All but the name of the object, the progress bar and the upgrade marks.
     void BindFace(Ref<CharacterView> view, const CharacterStatus& status);
-    /// Gold does not count here.
+    /// Gold does not count here. Never at the top level.
     bool HasCardsToUpgrade(const CharacterStatus& status) const;
     /// Added when the card has none.
     static Ref<CharacterSelectionBehaviour> SelectionOf(Ref<CharacterView> view);

@@ -108,7 +108,9 @@ void RosterView::ScrollOverlayIntoView() {
 
 void RosterView::OnDeselect(Ref<CharacterView> view) {
     CoroutineHelper::Instance()->PlayRoutine(this, NextFrame(), [this, view] {
-        if (view && !Selection::Current()) {
+        // Once the focus is outside the roster, on its own tab say, nothing else would close the overlay.
+        const Ref<Object> focus = Selection::Current();
+        if (view && !(focus && focus->IsWithin(*GetObject()))) {
             HideOverlay();
         }
     });

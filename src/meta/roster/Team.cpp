@@ -23,12 +23,15 @@ std::vector<CharacterStatus> TeamInSlotOrder(Character::Repo::CharacterRepo& rep
     return team;
 }
 
-bool CanUpgrade(Character::Repo::CharacterRepo& repo, Wallet::Wallet& wallet, const std::string& id, int level) {
-    const CharacterUpgrade& prices = repo.GetCharacterUpgradeCost(id);
-    const UpgradeCost& price = prices.CostAt(level);
-    return Covers(wallet.GetCurrency(Wallet::GoldId).Value(), price.GoldCost) &&
-           Covers(wallet.GetCurrency(id).Value(), price.CardCost) && &price != &prices.UpgradeCosts.back() &&
+bool HasLevelAfter(Character::Repo::CharacterRepo& repo, const std::string& id, int level) {
+    return level + 1 < std::ssize(repo.GetCharacterUpgradeCost(id).UpgradeCosts) &&
            repo.GetCharacterDefinition(id).GetLevelDefinition(level + 1);
+}
+
+bool CanUpgrade(Character::Repo::CharacterRepo& repo, Wallet::Wallet& wallet, const std::string& id, int level) {
+    const UpgradeCost& price = repo.GetCharacterUpgradeCost(id).CostAt(level);
+    return HasLevelAfter(repo, id, level) && Covers(wallet.GetCurrency(Wallet::GoldId).Value(), price.GoldCost) &&
+           Covers(wallet.GetCurrency(id).Value(), price.CardCost);
 }
 
 } // namespace Tarnwick::Brennova::Main::UI

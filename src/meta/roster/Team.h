@@ -20,6 +20,9 @@ inline bool Covers(float balance, float price) {
     return balance / price >= 1;
 }
 
+/// Whether a level can follow that one: the fighter has figures for it, and the price is not the list's last.
+bool HasLevelAfter(Character::Repo::CharacterRepo& repo, const std::string& id, int level);
+
 /// Whether there is a level after that one, and the wallet holds the Gold and the cards for it.
 bool CanUpgrade(Character::Repo::CharacterRepo& repo, Wallet::Wallet& wallet, const std::string& id, int level);
 

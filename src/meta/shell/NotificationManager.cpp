@@ -2,6 +2,7 @@
 
 #include "engine/ui/Toggle.h"
 #include "meta/levels/Milestones.h"
+#include "meta/roster/Team.h"
 
 namespace Tarnwick::Brennova {
 
@@ -56,9 +57,8 @@ void NotificationManager::OnCurrencyChanged() {
 
 void NotificationManager::RosterNotification() {
     const auto isAffordable = [this](const Character::Data::CharacterStatus& status) {
-        const auto& prices = charRepository->GetCharacterUpgradeCost(status.Id);
-        const auto& price = prices.CostAt(status.Level);
-        return &price != &prices.UpgradeCosts.back() && CanPay(price.GoldCost, status.Id, price.CardCost);
+        const auto& price = charRepository->GetCharacterUpgradeCost(status.Id).CostAt(status.Level);
+        return Main::UI::HasLevelAfter(*charRepository, status.Id, status.Level) && CanPay(price.GoldCost, status.Id, price.CardCost);
     };
     ShowCount(rosterNotification, std::ranges::count_if(charRepository->GetCharacterStatuses(), isAffordable));
 }
