@@ -35,11 +35,18 @@ protected:
         Play(ScrollSeconds);
     }
 
+    static void ExpectFewDrawCalls() {
+        Frame frame;
+        frame.Build();
+        EXPECT_LE(frame.DrawCalls(), 40);
+    }
+
     /// Skips through the chest screen, and stops as it closes.
     void CloseChest() {
         ASSERT_TRUE(PlayUntil([] { return CanTap("SkipButton"); }, 2));
         Tap("SkipButton");
         Play(1);
+        ExpectFewDrawCalls();
         Tap(Vec2(540, 960));
         ASSERT_TRUE(PlayUntil([] { return !Sight::Find("ChestOpeningView"); }, 2));
     }
@@ -294,9 +301,7 @@ TEST_F(MainTab, ATabChosenInTheMiddleOfAScrollIsFilledAndEndsUpAlone) {
                                [&](SoundEvent event, SoundInstance) { sounds.push_back(event.Name()); });
     Tap("CommanderToggle");
     Step(10);
-    Frame threeTabs;
-    threeTabs.Build();
-    EXPECT_LE(threeTabs.DrawCalls(), 40);
+    ExpectFewDrawCalls();
 
     TapAndWait("RosterToggle");
     EXPECT_THAT(sounds, ElementsAre("effects/panel_switch", "effects/panel_switch"));

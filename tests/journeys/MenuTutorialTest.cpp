@@ -35,7 +35,6 @@ protected:
         }
     }
 
-    static Level::Data::LevelRepoSO& Levels() { return LoadAsset<Level::Data::LevelRepoSO>("levels/repo"); }
     static std::string IndexKey() { return "FTUE" + GetParam().id + "_Current_Index"; }
     static int StoredIndex() { return Preferences::GetInt(IndexKey(), 0); }
     static bool IsFinished() { return Preferences::GetInt("IsMetaFTUE" + GetParam().id + "Finished", 0) == 1; }
@@ -75,6 +74,8 @@ TEST_P(MenuTutorial, ShowsEveryStepClearlyAndTeachesWhatItSays) {
         const Rect bubble = *Sight::RectOf(Sight::Find("Container/Bubble"));
         const Rect subject = *Sight::RectOf(step->Control ? step->Control : step->Target);
         EXPECT_TRUE(spotlight->Hole().Contains(subject.Center()));
+        const float above = spotlight->Hole().max.y - SpotlightOverlay::ScreenBounds(step->Target).max.y;
+        EXPECT_NEAR(above, spotlight->Options().paddingTop, 2) << "the target was measured while it moved";
         EXPECT_TRUE(bubble.min.y >= 0 && bubble.max.y <= Screen::Size().y);
         EXPECT_FALSE(bubble.Overlaps(subject));
         EXPECT_FALSE(Sight::Find("Bubble/Text")->Get<Label>()->IsClipped());
@@ -86,9 +87,8 @@ TEST_P(MenuTutorial, ShowsEveryStepClearlyAndTeachesWhatItSays) {
         EXPECT_THAT(log, testing::Contains("[INFO] FTUE Part One is Finished.").Times(1));
         EXPECT_FALSE(Fighters().GetCharacterStatus("ACHILLES").IsSelected);
     } else {
-        auto& commanders = LoadAsset<Commander::Data::CommanderRepo>("commanders/repo");
-        EXPECT_EQ(commanders.CurrentlyAssignedCommanderId(), "BOREA");
-        EXPECT_EQ(commanders.GetCommanderStatus("BOREA").Level, 2);
+        EXPECT_EQ(Commanders().CurrentlyAssignedCommanderId(), "BOREA");
+        EXPECT_EQ(Commanders().GetCommanderStatus("BOREA").Level, 2);
     }
 }
 
@@ -139,6 +139,24 @@ TEST_P(MenuTutorial, WildTouchesCannotStrandIt) {
     }
     EXPECT_TRUE(IsFinished()) << "stuck at step " << StoredIndex();
     ExpectAFreePlayer();
+}
+
+TEST_F(MenuTest, TheSecondTutorialStartsOnlyAfterABattleThatReachedItsWave) {
+    struct Case {
+        std::string lastPlayed;
+        int wave;
+        int flag;
+    };
+    Preferences::SetInt("IsMetaFTUE2Finished", -1);
+    Levels().SetLevelProgress("1", 5);
+    for (const Case& each : {Case{"2", 4, -1}, {"1", 5, -1}, {"2", 5, 0}}) {
+        Preferences::SetString("LastPlayedLevelID", each.lastPlayed);
+        Levels().SetLevelProgress("2", each.wave);
+        Relaunch();
+        Play(1);
+        EXPECT_EQ(Preferences::GetInt("IsMetaFTUE2Finished", -1), each.flag);
+        EXPECT_EQ(CanTap("FigthButton"), each.flag == -1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, MenuTutorial, testing::Values(Lesson{"1", 17}, Lesson{"2", 15}),

@@ -2,7 +2,6 @@
 
 #include "engine/platform/Preferences.h"
 #include "meta/levels/LevelInfoView.h"
-#include "meta/shell/AnimationController.h"
 #include "tutorial/spotlight/SpotlightOverlay.h"
 
 namespace Tarnwick::Brennova {
@@ -38,7 +37,7 @@ void NFTUEManager::OnCreate() {
           &Self::Step6Trigger, &Self::Step7Trigger, &Self::Step7Trigger, &Self::Step9Trigger, &Self::Step10Trigger,
           &Self::Step11Trigger, &Self::Step12Trigger, &Self::Step13Trigger, &Self::Step14Trigger, &Self::Step15Trigger,
           &Self::Step16Trigger, &Self::Step17Trigger}) {
-        _stepBehaviours.emplace_back().AddTrigger([this, trigger] { return (this->*trigger)(); });
+        _stepBehaviours.emplace_back(Dependencies).AddTrigger([this, trigger] { return (this->*trigger)(); });
     }
     StartBetweenSteps(BeginFtue());
 }
@@ -92,8 +91,8 @@ void NFTUEManager::OnPassOver() {
     Roster().LockTeamCards(false);
 }
 
-std::function<void()> NFTUEManager::Completion(std::function<void()> undoLocks) {
-    return [self = Ref<NFTUEManager>(this), undoLocks = std::move(undoLocks)] {
+void NFTUEManager::CompleteOnTap(std::function<void()> undoLocks) {
+    SpotlightOverlay::DefaultOptions().dismissAction = [self = Ref<NFTUEManager>(this), undoLocks] {
         if (undoLocks) {
             undoLocks();
         }
@@ -101,32 +100,20 @@ std::function<void()> NFTUEManager::Completion(std::function<void()> undoLocks) 
     };
 }
 
-void NFTUEManager::CompleteOnTap(std::function<void()> undoLocks) {
-    SpotlightOverlay::DefaultOptions().dismissAction = Completion(std::move(undoLocks));
+Routine NFTUEManager::CompleteOn(std::function<bool()> condition, Wait betweenTests) {
+    return CompleteWhen(std::move(condition), betweenTests, [this] { OnComplete(); });
 }
 
-void NFTUEManager::CompleteOn(std::function<bool()> condition, Wait betweenTests, std::function<void()> undoLocks) {
-    StartRoutine(CompleteWhen(std::move(condition), betweenTests, Completion(std::move(undoLocks))));
+Routine NFTUEManager::CompleteOnTab(const std::string& view) {
+    return CompleteOn(IsOnTab(Find("ScrollView"), view), EndOfFrame());
 }
 
-void NFTUEManager::CompleteOnTab(const std::string& view) {
-    const Ref<AnimationController> tabs = Find("ScrollView")->Get<AnimationController>();
-    CompleteOn([tabs, view] { return tabs->CurentView() == view; }, EndOfFrame());
-}
-
-void NFTUEManager::CompleteWhenOpened(const std::string& screen) {
-    CompleteOn([opened = Find(screen)] { return opened->IsActiveInHierarchy(); }, NextFrame(),
-               [this] { Roster().UnlockNavigation(); });
-}
-
-// The listener outlives the menu, so it touches nothing of it.
-void NFTUEManager::FinishWithTheScene() const {
-    const auto listener = std::make_shared<Subscription>();
-    *listener = Scenes::Changed().Subscribe(Owner::WholeRun(), [listener, key = FinishedKey()](const std::string&) {
-        Scenes::Changed().Unsubscribe(*listener);
-        Preferences::SetInt(key, 1);
-        Log::Info("[INFO] FTUE Part One is Finished.");
-    });
+Routine NFTUEManager::CompleteWhenOpened(Ref<Object> screen) {
+    while (!screen->IsActiveInHierarchy()) {
+        co_await NextFrame();
+    }
+    Roster().UnlockNavigation();
+    OnComplete();
 }
 
 } // namespace Tarnwick::Brennova

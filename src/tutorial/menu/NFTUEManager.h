@@ -22,16 +22,6 @@ public:
     Routine NavigateDetailsView();
     Routine NavigateSelectionView();
 
-    void Describe(Fields& fields) override;
-
-private:
-    void OnCreate() override;
-
-    std::string PartId() const override { return "1"; }
-    NFTUEStepInfo* InfoAt(int index) override { return ItemAt(StepInfo, index); }
-    NFTUEStepBehaviour* BehaviourAt(int index) override { return ItemAt(_stepBehaviours, index); }
-    void OnPassOver() override;
-
     // NFTUEManagerSteps.cpp. They are numbered from 1, and the seventh also serves as the eighth.
     Routine Step1Trigger();
     Routine Step2Trigger();
@@ -50,15 +40,39 @@ private:
     Routine Step16Trigger();
     Routine Step17Trigger();
 
+    // Each is started by the trigger of its number, and ends that step.
+    Routine CompleteStep2(std::string levelId, int waveId);
+    Routine CompleteStep3() { return CompleteOnTab("RosterView"); }
+    Routine CompleteStep5() { return CompleteWhenOpened(Find("CharacterDetailView")); }
+    Routine CompleteStep6();
+    Routine CompleteStep7();
+    Routine CompleteStep9();
+    Routine CompleteStep10();
+    Routine CompleteStep11() { return CompleteWhenOpened(Find("CharacterSelectionView")); }
+    Routine CompleteStep12();
+    Routine CompleteStep13();
+    Routine CompleteStep14() { return CompleteOnTab("MainView"); }
+    Routine CompleteStep15() { return CompleteStep6(); }
+    Routine CompleteStep16();
+    Routine CompleteStep17();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+
+    std::string PartId() const override { return "1"; }
+    NFTUEStepInfo* InfoAt(int index) override { return ItemAt(StepInfo, index); }
+    NFTUEStepBehaviour* BehaviourAt(int index) override { return ItemAt(_stepBehaviours, index); }
+    void OnPassOver() override;
+
     NFTUEStepInfo& Info() { return StepInfo.at(CurrentIndex); }
     RosterGuide Roster() const { return RosterGuide(Dependencies); }
     /// `undoLocks` runs before the next step begins.
-    std::function<void()> Completion(std::function<void()> undoLocks);
     void CompleteOnTap(std::function<void()> undoLocks = {});
-    void CompleteOn(std::function<bool()> condition, Wait betweenTests, std::function<void()> undoLocks = {});
-    void CompleteOnTab(const std::string& view);
-    void CompleteWhenOpened(const std::string& screen);
-    void FinishWithTheScene() const;
+    Routine CompleteOn(std::function<bool()> condition, Wait betweenTests);
+    Routine CompleteOnTab(const std::string& view);
+    Routine CompleteWhenOpened(Ref<Object> screen);
 
     std::vector<NFTUEStepBehaviour> _stepBehaviours;
 };

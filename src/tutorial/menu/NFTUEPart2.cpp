@@ -3,7 +3,6 @@
 #include "engine/platform/Preferences.h"
 #include "meta/commanders/CommanderSelectionView.h"
 #include "meta/levels/LevelInfoView.h"
-#include "meta/shell/AnimationController.h"
 #include "tutorial/spotlight/SpotlightOverlay.h"
 
 namespace Tarnwick::Brennova {
@@ -41,7 +40,7 @@ void NFTUEPart2::Describe(Fields& fields) {
 
 template <class... Parameters, class... Args>
 void NFTUEPart2::AddStep(std::string id, Routine (NFTUEPart2::*trigger)(NFTUEStepInfo&, Parameters...), Args... args) {
-    _stepBehaviours.emplace_back().AddTrigger([=, this] { return (this->*trigger)(GetStepInfo(id), args...); });
+    _stepBehaviours.emplace_back(_dependencies).AddTrigger([=, this] { return (this->*trigger)(GetStepInfo(id), args...); });
 }
 
 void NFTUEPart2::InitSteps() {
@@ -131,8 +130,7 @@ Routine NFTUEPart2::OpenTab(NFTUEStepInfo& info, std::string toggle, std::string
     co_await EndOfFrame();
     co_await WaitUntilHidden(Find("Overlay"));
     info.PointAt(Find(toggle));
-    const Ref<AnimationController> tabs = Find("ScrollView")->Get<AnimationController>();
-    CompleteOn([tabs, view] { return tabs->CurentView() == view; }, EndOfFrame());
+    CompleteOn(IsOnTab(Find("ScrollView"), view), EndOfFrame());
 }
 
 Routine NFTUEPart2::PressForCommander(NFTUEStepInfo& info, std::string path, CommanderGoal goal) {

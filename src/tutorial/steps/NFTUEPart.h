@@ -39,12 +39,12 @@ protected:
 
     std::function<void()> _stepCompleted;
     std::function<void()> _stepPrepareCompleted;
+    std::vector<NFTUEDependency> _dependencies;
     std::vector<NFTUEStepBehaviour> _stepBehaviours;
     std::optional<Routine> _prepareStep;
 
 private:
     std::vector<NFTUEStepInfo> _stepInfos;
-    std::vector<NFTUEDependency> _dependencies;
 };
 
 } // namespace Tarnwick::Brennova

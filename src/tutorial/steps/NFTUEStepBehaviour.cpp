@@ -2,6 +2,7 @@
 
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Selectable.h"
+#include "meta/shell/AnimationController.h"
 #include "tutorial/spotlight/SpotlightOverlay.h"
 #include "tutorial/steps/FtueOverlay.h"
 
@@ -81,6 +82,10 @@ Routine CompleteWhen(std::function<bool()> condition, Wait betweenTests, std::fu
         co_await betweenTests;
     }
     complete();
+}
+
+std::function<bool()> IsOnTab(Ref<Object> scroller, std::string view) {
+    return [tabs = scroller->Get<AnimationController>(), view = std::move(view)] { return tabs->CurentView() == view; };
 }
 
 Routine WaitBrieflyUntil(const std::function<bool()>& condition) {

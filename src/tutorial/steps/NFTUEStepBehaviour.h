@@ -16,6 +16,9 @@ class NFTUEStepBehaviour final : public IFTUEStepBehaviour {
 public:
     enum class Progress { Triggering, Shown, Unreachable, Exited };
 
+    /// The trigger does the looking up, so nothing is kept of the dependencies.
+    explicit NFTUEStepBehaviour(const std::vector<NFTUEDependency>& /*dependencies*/) {}
+
     NFTUEStepBehaviour& AddTrigger(std::function<Routine()> trigger);
 
     /// Shows nothing when the step completes during its trigger, or when the player could not do what it asks.
@@ -38,6 +41,9 @@ private:
 
 /// Calls back the first time the condition holds: at once, or after one of the waits.
 Routine CompleteWhen(std::function<bool()> condition, Wait betweenTests, std::function<void()> complete);
+
+/// A condition: the tab scroller on that object has come to rest on that view.
+std::function<bool()> IsOnTab(Ref<Object> scroller, std::string view);
 
 /// Gives up after a few seconds, since the menu takes no touches meanwhile.
 Routine WaitBrieflyUntil(const std::function<bool()>& condition);
