@@ -35,7 +35,9 @@ private:
 class ChestOpeningShardItemView : public Component, public IBindable<Meta::Data::ChestOpeningShardItemModel> {
 public:
     void Bind(const Meta::Data::ChestOpeningShardItemModel& model) override;
-    void Describe(Fields& fields) override { fields("amountText", amountText)("icon", icon)("levelText", levelText)("backdrop", backdrop); }
+    void Describe(Fields& fields) override {
+        fields("amountText", amountText)("icon", icon)("levelText", levelText)("backdrop", backdrop);
+    }
 
 private:
     Ref<Label> amountText;

@@ -29,7 +29,8 @@ void CardScreen::BindFace(Ref<CharacterView> view, const CharacterStatus& status
 }
 
 bool CardScreen::HasCardsToUpgrade(const CharacterStatus& status) const {
-    return HasLevelAfter(*_characterRepo, status.Id, status.Level) && Covers(_walletRepo->Entity().GetCurrency(status.Id).Value(), NextPrice(status).CardCost);
+    return HasLevelAfter(*_characterRepo, status.Id, status.Level) &&
+           Covers(_walletRepo->Entity().GetCurrency(status.Id).Value(), NextPrice(status).CardCost);
 }
 
 Ref<CharacterSelectionBehaviour> CardScreen::SelectionOf(Ref<CharacterView> view) {

@@ -58,7 +58,8 @@ void NotificationManager::OnCurrencyChanged() {
 void NotificationManager::RosterNotification() {
     const auto isAffordable = [this](const Character::Data::CharacterStatus& status) {
         const auto& price = charRepository->GetCharacterUpgradeCost(status.Id).CostAt(status.Level);
-        return Main::UI::HasLevelAfter(*charRepository, status.Id, status.Level) && CanPay(price.GoldCost, status.Id, price.CardCost);
+        return Main::UI::HasLevelAfter(*charRepository, status.Id, status.Level) &&
+               CanPay(price.GoldCost, status.Id, price.CardCost);
     };
     ShowCount(rosterNotification, std::ranges::count_if(charRepository->GetCharacterStatuses(), isAffordable));
 }

@@ -26,7 +26,8 @@ Routine NFTUEManager::Step2Trigger() {
 }
 
 Routine NFTUEManager::CompleteStep2(std::string levelId, int waveId) {
-    return CompleteOn([this, levelId, waveId] { return LevelRepo->IsMilestoneRewardClaimed(levelId, waveId); }, NextFrame());
+    return CompleteOn([this, levelId, waveId] { return LevelRepo->IsMilestoneRewardClaimed(levelId, waveId); },
+                      NextFrame());
 }
 
 /// Open the roster.
@@ -150,7 +151,8 @@ Routine NFTUEManager::Step13Trigger() {
 }
 
 Routine NFTUEManager::CompleteStep13() {
-    return CompleteOn([this] { return characterRepo->GetCharacterStatus(RosterGuide::Recruit).IsSelected; }, NextFrame());
+    return CompleteOn([this] { return characterRepo->GetCharacterStatus(RosterGuide::Recruit).IsSelected; },
+                      NextFrame());
 }
 
 /// Back to the main tab.

@@ -40,7 +40,9 @@ void NFTUEPart2::Describe(Fields& fields) {
 
 template <class... Parameters, class... Args>
 void NFTUEPart2::AddStep(std::string id, Routine (NFTUEPart2::*trigger)(NFTUEStepInfo&, Parameters...), Args... args) {
-    _stepBehaviours.emplace_back(_dependencies).AddTrigger([=, this] { return (this->*trigger)(GetStepInfo(id), args...); });
+    _stepBehaviours.emplace_back(_dependencies).AddTrigger([=, this] {
+        return (this->*trigger)(GetStepInfo(id), args...);
+    });
 }
 
 void NFTUEPart2::InitSteps() {
