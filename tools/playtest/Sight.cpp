@@ -27,9 +27,13 @@ std::vector<Ref<Object>> Sight::ActiveObjects() {
 
 Ref<Object> Sight::Find(std::string_view pathEnd) {
     const std::string wholeNames = fmt::format("/{}", pathEnd);
+    const std::string_view nameEnd = pathEnd.substr(pathEnd.rfind('/') + 1);
     Ref<Object> best;
     std::pair<bool, bool> bestRank;
     for (const Ref<Object>& object : ActiveObjects()) {
+        if (!object->Name().ends_with(nameEnd)) {
+            continue;
+        }
         const std::string path = '/' + object->Path();
         if (!path.ends_with(pathEnd)) {
             continue;

@@ -72,9 +72,9 @@ std::optional<PlannedCast> PlanCast(const SpellItemUIController& slot) {
 std::optional<PlannedCast> ChooseCast() {
     for (const Ref<SpellItemUIController>& slot : FindAllInScene<SpellItemUIController>()) {
         const SpellDefinition& spell = *slot->SpellDefinition();
-        const bool isUsable = spell.IsAvailable() && Sight::IsTappable(slot->GetObject()) &&
-                              FindInScene<Stage::GameManager>()->GetMana().IsManaEnough(spell.ManaCost);
-        if (const auto cast = isUsable ? PlanCast(*slot) : std::nullopt) {
+        const bool isUsable =
+            spell.IsAvailable() && FindInScene<Stage::GameManager>()->GetMana().IsManaEnough(spell.ManaCost);
+        if (const auto cast = isUsable ? PlanCast(*slot) : std::nullopt; cast && Sight::IsTappable(cast->slot)) {
             return cast;
         }
     }

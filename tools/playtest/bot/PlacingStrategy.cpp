@@ -7,6 +7,7 @@
 #include "battle/phases/Phases.h"
 #include "engine/graphics/Camera.h"
 #include "playtest/Sight.h"
+#include "playtest/bot/BoardJudge.h"
 
 namespace Tarnwick::Brennova {
 
@@ -43,71 +44,13 @@ std::vector<Play> LegalPlays() {
 
 /// The refresh button, when what is left after pressing it would still buy a small card.
 Ref<Object> WorthwhileRefresh() {
-    constexpr float SmallCardCost = 2;
+    constexpr float SmallCardCost = 3;
     const auto view = FindInScene<Stage::UI::RefreshCardView>();
     const float price = FindInScene<PuzzleBlockManager>()->RefreshCharacterCardManaCost();
     const bool leavesEnough = FindInScene<Stage::GameManager>()->GetMana().IsManaEnough(price + SmallCardCost);
     const bool hasRoom = !PuzzleBlockHint(FindInScene<GridManager>()->MainGrid()).GetByAllGrid({{0, 0}}).empty();
     return view && leavesEnough && hasRoom && Sight::IsTappable(view->GetObject()) ? view->GetObject() : nullptr;
 }
-
-/// Where a kind of fighter likes to stand.
-struct Post {
-    /// Rows below the top one.
-    float depth;
-    /// How many columns away it is no more use.
-    float reach;
-};
-
-Post PostOf(AttackRangeType range) {
-    switch (range) {
-    case AttackRangeType::Melee:
-        return {2, 2};
-    case AttackRangeType::MidRanged:
-        return {3, 3};
-    default:
-        return {3.6f, 4};
-    }
-}
-
-/// Judges a play by how well its fighters cover the enemies' columns, above all those that are still thinly held.
-class Judge {
-public:
-    Judge() : _grid(FindInScene<GridManager>()->MainGrid()) {
-        for (const int x : FindInScene<Stage::GameManager>()->GetEnemyColumnList()) {
-            float defenders = 0;
-            for (int y = 0; y < _grid.Column(); ++y) {
-                defenders += _grid.HasItem(x, y) ? 1 : 0;
-            }
-            _needs[x] = 1 / (1 + defenders);
-        }
-    }
-
-    float operator()(const Play& play) const {
-        constexpr float PerRowOff = 0.2f;
-        constexpr float PerFighter = 0.05f;
-        constexpr float PerTurn = 0.01f;
-        const Post post = PostOf(play.slot->CharacterCard().AttackRangeType);
-        const auto fighters = static_cast<float>(play.cells.size());
-        float worth = 0;
-        for (const auto& [x, need] : _needs) {
-            float cover = 0;
-            for (const Vec2i cell : play.cells) {
-                cover += std::max(1 - static_cast<float>(std::abs(cell.x - x)) / post.reach, 0.0f);
-            }
-            // The first fighter on a column counts for more than the next.
-            worth += need * std::sqrt(cover);
-        }
-        for (const Vec2i cell : play.cells) {
-            worth -= PerRowOff * std::abs(static_cast<float>(_grid.Column() - 1 - cell.y) - post.depth) / fighters;
-        }
-        return worth + PerFighter * fighters - PerTurn * static_cast<float>(play.turns);
-    }
-
-private:
-    const Grid& _grid;
-    std::map<int, float> _needs;
-};
 
 Routine Make(Play play) {
     constexpr float TurnSeconds = 0.15f;
@@ -144,7 +87,12 @@ Routine PlacingStrategy::Move() {
     if (Style() == PlayStyle::Careless) {
         return Make(plays[Dice().Range(0, static_cast<int>(plays.size()))]);
     }
-    return Make(std::ranges::max(plays, {}, Judge()));
+    const BoardJudge judge;
+    return Make(std::ranges::max(plays, {}, [&](const Play& play) {
+        constexpr float PerTurn = 0.0001f;
+        const CharacterCard& card = play.slot->CharacterCard();
+        return judge.Gain(card.CharacterType, play.cells) / card.ManaCost - PerTurn * static_cast<float>(play.turns);
+    }));
 }
 
 } // namespace Tarnwick::Brennova
