@@ -11,6 +11,7 @@
 #include "playtest/bot/Bot.h"
 #include "playtest/bot/PlacingStrategy.h"
 #include "support/BattleTest.h"
+#include "support/Figures.h"
 
 namespace Tarnwick::Brennova {
 namespace {
@@ -23,6 +24,18 @@ using testing::IsEmpty;
 
 RogueLikeConfigSO& DeckConfig() {
     return LoadAsset<RogueLikeConfigSO>("boosts/deck");
+}
+
+/// The last number on the card of that boost.
+float Stated(const std::string& id) {
+    for (RogueLikeDataSO* boost : DeckConfig().RogueLikeOptionList) {
+        for (; boost; boost = boost->NextLevel) {
+            if (const std::vector<float> figures = FiguresIn(boost->Desc); boost->Id == id && !figures.empty()) {
+                return figures.back();
+            }
+        }
+    }
+    throw std::invalid_argument("No boost states a number as " + id);
 }
 
 /// The first level with waves of one goblin, and the game's own boosts.
@@ -111,24 +124,24 @@ TEST_F(BoostsTest, TheDrawGivesTheLightestAndEarliestOptionOneChanceMoreThanItsW
 }
 
 TEST_F(BoostsTest, AStatChainReplacesItsBonusOnOneTypePlacedBeforeOrAfterAndThenEnds) {
-    const std::tuple<std::string, float CharacterStat::*, std::array<float, 3>> chains[]{
-        {"damage", &CharacterStat::AttackDamage, {1.3f, 1.6f, 2}},
-        {"speed", &CharacterStat::AttackSpeed, {1.25f, 1.55f, 1.9f}},
-        {"range", &CharacterStat::TargetingRange, {1.35f, 1.6f, 1.9f}}};
-    for (const auto& [kind, stat, factors] : chains) {
+    const std::pair<std::string, float CharacterStat::*> chains[]{{"damage", &CharacterStat::AttackDamage},
+                                                                  {"speed", &CharacterStat::AttackSpeed},
+                                                                  {"range", &CharacterStat::TargetingRange}};
+    for (const auto& [kind, stat] : chains) {
         SCOPED_TRACE(kind);
         Restart();
-        // The werebear is not in the team, so his chain is never offered.
-        OpenWith({"ACHILLES " + kind + "_1", "WEREBEAR " + kind + "_1"});
+        // The cleric is not in the team, so his chain is never offered.
+        OpenWith({"ODYSSEUS " + kind + "_1", "SLAVIC CLERIC " + kind + "_1"});
         const auto bonus = [stat = stat](Ref<CharacterBehaviour> fighter) {
             return fighter->GetModel().ModifiedStat().*stat / fighter->GetStat().*stat;
         };
-        const auto veteran = Place("ACHILLES", {0, 0});
+        const auto veteran = Place("ODYSSEUS", {0, 0});
         const auto other = Place("LEONID", {1, 0});
         for (int level = 0; level < 3; ++level) {
-            WinAndPick(fmt::format("ACHILLES {}_{}", kind, level + 1));
-            EXPECT_FLOAT_EQ(bonus(veteran), factors[level]);
-            EXPECT_FLOAT_EQ(bonus(Place("ACHILLES", {level, 1})), factors[level]);
+            const std::string id = fmt::format("ODYSSEUS {}_{}", kind, level + 1);
+            WinAndPick(id);
+            EXPECT_FLOAT_EQ(bonus(veteran), 1 + Stated(id));
+            EXPECT_FLOAT_EQ(bonus(Place("ODYSSEUS", {level, 1})), 1 + Stated(id));
             EXPECT_EQ(bonus(other), 1);
         }
         WinWithoutAnOffer();
@@ -162,7 +175,7 @@ TEST_F(BoostsTest, TheTrapSlowsForGoodAndALaterOneReplacesIt) {
     PressStart();
     const float free = pace();
     Await([&] { return goblin->GetObject()->Position().y < 4; }, 20);
-    EXPECT_NEAR(pace() / free, 0.6f, 0.01f);
+    EXPECT_NEAR(pace() / free, 1 - Stated("forest_trap_2"), 0.01f);
 }
 
 TEST_F(BoostsTest, RocksFillTheFreeCellsOfTheTopRowAndStopAnEnemy) {
@@ -182,8 +195,8 @@ TEST_F(BoostsTest, RocksFillTheFreeCellsOfTheTopRowAndStopAnEnemy) {
     Slay(Enemies().at(0));
     AwaitOffer();
     TapWhenReady("Card1");
-    EXPECT_EQ(Board().GetItem(3, 6).As<CharacterBehaviour>()->HP(), 250);
-    EXPECT_EQ(Board().GetItem(4, 6).As<CharacterBehaviour>()->HP(), 150);
+    EXPECT_EQ(Board().GetItem(3, 6).As<CharacterBehaviour>()->HP(), Stated("rock_wall_2"));
+    EXPECT_EQ(Board().GetItem(4, 6).As<CharacterBehaviour>()->HP(), Stated("rock_wall_1"));
 }
 
 TEST_F(BoostsTest, TheHealNeedsAFighterAndStaysInTheDeck) {
@@ -205,7 +218,7 @@ TEST_F(BoostsTest, TheRepairNeedsADamagedWall) {
     AwaitOffer();
     const float before = Wall().CurrentHealth();
     TapWhenReady("Card1");
-    EXPECT_EQ(Wall().CurrentHealth(), before + 50);
+    EXPECT_EQ(Wall().CurrentHealth(), before + Stated("repair_wall"));
 }
 
 TEST_F(BoostsTest, TheArmourAddsToWhatEachLaterWaveMends) {
@@ -216,8 +229,8 @@ TEST_F(BoostsTest, TheArmourAddsToWhatEachLaterWaveMends) {
         return Wall().CurrentHealth() - 10;
     };
     const float plain = mendedByAWave();
-    EXPECT_EQ(mendedByAWave(), plain + 15);
-    EXPECT_EQ(mendedByAWave(), plain + 30);
+    EXPECT_EQ(mendedByAWave(), plain + Stated("reactive_armor"));
+    EXPECT_EQ(mendedByAWave(), plain + 2 * Stated("reactive_armor"));
 }
 
 TEST_F(BoostsTest, TheSupplyComesAfterItsWaveAndMakesOneRefreshFree) {

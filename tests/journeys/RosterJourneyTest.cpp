@@ -212,6 +212,13 @@ TEST_F(RosterJourney, FiguresAreWrittenTheTurkishWay) {
     Give({{"ACHILLES", 3}});
     OpenRoster();
     OpenDetail("ACHILLES");
+    const Fields achilles = Fields::Of(Fighters().GetCharacterDefinition("ACHILLES"));
+    CharacterLevelData& row = achilles.Find("_characterLevelData")->As<std::vector<CharacterLevelData>>()->at(2);
+    row.AttackDamage = 18.5f;
+    row.AttackSpeed = 1.1f;
+    row.CriticalHitChance = 0.1f;
+    row.CriticalHitMultiplier = 2;
+    row.TargetingRange = 1.2f;
     Detail()->Bind("ACHILLES", 3);
     EXPECT_EQ(Detail()->DamageText->text, "19") << "18.5 is rounded away from zero";
     EXPECT_EQ(Detail()->AttackSpeedText->text, "1,10");

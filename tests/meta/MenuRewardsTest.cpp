@@ -61,7 +61,10 @@ TEST_P(KilledChestTest, APlayerLevelPaysOnce) {
 INSTANTIATE_TEST_SUITE_P(AtEachStage, KilledChestTest, testing::Values(0, 1, 2.5f, 4.6f, 5.3f, 6, 20));
 
 TEST_F(MenuRewardsTest, ACommanderIsUnlockedUpgradedAndAssignedForGoodAndGoesToBattle) {
-    Give({{"BOREA", 15}, {"Gold", 200}});
+    const auto& borea = LoadAsset<Commander::Data::CommanderDefinition>("commanders/borea");
+    const auto first = borea.GetLevelData(1).UpgradeCost();
+    const auto second = borea.GetLevelData(2).UpgradeCost();
+    Give({{"BOREA", borea.UnlockShardCost() + first.ShardCost()}, {"Gold", first.GoldCost() + 50}});
     OpenCommanders();
     EXPECT_FALSE(Sight::Find("Body/Top/PrevButton"));
     TurnToNextCommander();
@@ -70,10 +73,10 @@ TEST_F(MenuRewardsTest, ACommanderIsUnlockedUpgradedAndAssignedForGoodAndGoesToB
 
     OpenCommanders();
     TurnToNextCommander();
-    EXPECT_EQ(TextOf("ShardProgressBar/Text"), "5 / 5");
+    EXPECT_EQ(TextOf("ShardProgressBar/Text"), fmt::format("{0} / {0}", first.ShardCost()));
     TapAndWait("LevelUp/UpgradeButton");
     EXPECT_EQ(TextOf("Header/Gold/Text"), "50");
-    EXPECT_EQ(TextOf("LevelUp/Unavailable/Price/Text"), "300");
+    EXPECT_EQ(TextOf("LevelUp/Unavailable/Price/Text"), fmt::to_string(second.GoldCost()));
     EXPECT_FALSE(CanTap("LevelUp/UpgradeButton"));
 
     OpenCommanders();

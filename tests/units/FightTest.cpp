@@ -65,6 +65,18 @@ TEST_F(FightTest, EnemiesQueueInTheirColumnAndPassTheNextOne) {
     EXPECT_NEAR(Travel(second, 2), -0.9f, 0.05f);
 }
 
+TEST_F(FightTest, EnemiesPushedOntoOneSpotDoNotWaitForEachOther) {
+    for (const float apart : {0.0f, 0.01f, 0.05f, 0.15f, 0.4f}) {
+        Restart();
+        const auto first = AddEnemy("GOBLIN", {0, 5});
+        const auto second = AddEnemy("GOBLIN", {0, 5 + apart});
+        StartAll();
+        Play(3);
+        EXPECT_LT(Travel(first, 1), 0) << apart;
+        EXPECT_LT(Travel(second, 1), 0) << apart;
+    }
+}
+
 TEST_F(FightTest, AShotThatArrivesHitsOnceAtAnySpeedAndOnALongFrame) {
     for (const auto& [speed, frame] :
          {std::pair{0.2f, FrameLength}, {1.f, FrameLength}, {3.f, FrameLength}, {3.f, 5.f}}) {
