@@ -72,7 +72,7 @@ TEST_F(ProgressionTest, LevelChestsAreOfferedFromTheLowest) {
         Restart();
         EXPECT_EQ(Players().GetLastUnclaimedLevel(), next);
     }
-    EXPECT_EQ(Players().GetLevelUpReward(2)->AssetName(), "player_2");
+    EXPECT_THAT(Players().GetLevelUpReward(2)->AssetId(), testing::EndsWith("/player_2"));
     EXPECT_EQ(Players().GetLevelUpReward(1), nullptr);
     EXPECT_EQ(Players().GetLevelUpReward(Players().TopLevel() + 1), nullptr);
 }

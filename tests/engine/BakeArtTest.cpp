@@ -41,7 +41,7 @@ TEST_F(BakeArtTest, APuppetsPartsAreTrimmedAndBakedAtFullOpacityAndAChangeIsBake
     EXPECT_EQ(spark.parent, 1);
     EXPECT_EQ(spark.restAlpha, 0);
     EXPECT_EQ(spark.joint, Vec2(10, 30));
-    EXPECT_EQ(spark.sprite.TrimmedBounds(), (Rect{{-1, -1}, {21, 11}}));
+    EXPECT_EQ(spark.sprite.Record().trimmed, (Rect{spark.sprite.Pivot() - 1.0f, spark.sprite.Pivot() + Vec2(21, 11)}));
 
     Atlas atlas;
     atlas.SpritePatch(spark.sprite.Record(), 0, false);

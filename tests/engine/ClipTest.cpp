@@ -99,7 +99,7 @@ components:
     Time::SetSpeed(0);
     player->Play("Cut");
     Step(20);
-    EXPECT_TRUE(player->IsPlaying("Round"));
+    EXPECT_TRUE(player->IsPlaying());
     Time::SetSpeed(1);
     Step(20);
     player->Play("Round");

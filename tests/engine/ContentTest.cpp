@@ -11,13 +11,14 @@ enum class Mood { Calm, Angry };
 struct Shape : Editable {};
 
 struct Disc : Shape {
-    void Describe(Fields& fields) override { fields("radius", radius); }
+    void Describe(Fields& fields) override { fields("radius", radius)("around", around); }
     void Check() const override {
         if (radius < 0) {
             throw std::invalid_argument("expected a radius of 0 or more");
         }
     }
     float radius = 1;
+    Ref<Object> around;
 };
 
 struct Recipe : Asset {
@@ -31,6 +32,7 @@ struct Recipe : Asset {
 struct Gadget : Component {
     void Describe(Fields& fields) override {
         fields("peers", peers)("color", color)("recipe", recipe)("spawn", spawn)("calls", calls)("count", count);
+        fields("shape", shape);
     }
     void Expose(Actions& actions) override { actions("Add", this, &Gadget::Add); }
     void Add(int amount) { count += amount; }
@@ -40,8 +42,19 @@ struct Gadget : Component {
     Recipe* recipe = nullptr;
     Template<Gadget> spawn;
     std::vector<Call> calls;
+    std::shared_ptr<Shape> shape;
     int count = 0;
 };
+
+/// A file in which each line is a list of that many copies of the line before it.
+std::string AliasChain(int lines, std::size_t copies) {
+    std::string text = "a0: &a0 x\n";
+    for (int line = 1; line < lines; ++line) {
+        text += fmt::format("a{0}: &a{0} [{1}]\n", line,
+                            fmt::join(std::vector(copies, fmt::format("*a{}", line - 1)), ", "));
+    }
+    return text;
+}
 
 class ContentTest : public GameTest {
 protected:
@@ -127,6 +140,23 @@ TEST_F(ContentTest, EachMistakeIsReportedWithItsFileAndLine) {
         {"scenes", "components: {Gadget: {spawn: {name: Bare}}}", "1: Gadget.spawn: expected a template whose root"},
         {"scenes", "name: A\nset: {Ghost.active: false}", "2: set: no object or component 'Ghost'"},
         {"templates", "children: [{from: bad15}]", "1: a template cannot be made from itself"},
+        {"data", "a: &a [*a]", "1: a value cannot contain itself"},
+        {"data", "a: " + std::string(5000, '[') + std::string(5000, ']'), "1: expected values nested at most"},
+        {"data", AliasChain(120, 1), "101: expected values nested at most"},
+        {"data", AliasChain(9, 10), "7: expected a file of at most"},
+        {"data", "a/b: {class: Recipe}", "1: expected a name without '/'"},
+        {"data", "a: {class: Recipe, next: ../data/bad22/b}\nb: {class: Recipe}", "1: Recipe.next: no asset"},
+        {"data", "a: {class: Recipe, next: ./bad22/b}\nb: {class: Recipe}", "1: Recipe.next: no asset"},
+        {"data", "a: {class: AnimationClip, loop: true, length: 1e-30}", "1: AnimationClip: expected a length"},
+        {"data", "a: {class: AnimationClip, events: [[-1, {}]]}", "1: expected a time of 0 or later"},
+        {"scenes", "from: ../scenes/bootstrap", "1: no template '../scenes/bootstrap'"},
+        {"scenes", "components: {Gadget: {shape: {class: Disc, around: .}}}", "1: Disc.around: only a component"},
+        {"scenes", "components: {Button: {onClick: [call: Object.SetActive]}}", "1: Button.onClick: expected a 'with'"},
+        {"scenes", "components: {Gadget: , Toggle: {onValueChanged: [call: Gadget.Add]}}",
+         "1: Toggle.onValueChanged: expected a 'with'"},
+        {"scenes", "components: {Image: {sprite: ui/none}}", "1: Image.sprite: no sprite 'ui/none'"},
+        {"scenes", "components: {Label: {size: 1e9, minSize: 9}}", "1: Label: expected a size"},
+        {"scenes", "components: {ParticleSystem: {startDelay: -1e30}}", "1: ParticleSystem: expected a startDelay"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         WriteContent(fmt::format("{}/bad{}.yaml", cases[i].folder, i), cases[i].text);
@@ -137,6 +167,22 @@ TEST_F(ContentTest, EachMistakeIsReportedWithItsFileAndLine) {
         const auto expected = fmt::format("content/{}/bad{}.yaml:{}", cases[i].folder, i, cases[i].message);
         EXPECT_THAT(mistakes, testing::Contains(HasSubstr(expected)));
     }
+}
+
+TEST_F(ContentTest, AnAssetThatRefersToABrokenOneNeverLoads) {
+    WriteContent("data/test.yaml", "a: {class: Recipe, next: test/b, count: x}\nb: {class: Recipe, next: test/a}");
+    EXPECT_THROW(LoadAsset<Recipe>("test/a"), ContentError);
+    EXPECT_THROW(LoadAsset<Recipe>("test/b"), ContentError);
+}
+
+TEST_F(ContentTest, AnEditorsDanglingLockIsNoContent) {
+    WriteContent("templates/test/a.yaml", "name: A");
+    std::filesystem::create_symlink("nowhere", options.contentFolder / "templates/test/.#a.yaml");
+    EXPECT_THAT(Content::Current().CheckAll(), testing::IsEmpty());
+}
+
+TEST_F(ContentTest, ATemplateCannotBeDestroyed) {
+    EXPECT_THROW(LoadTemplate("ui/label").Prototype()->Destroy(), std::logic_error);
 }
 
 } // namespace

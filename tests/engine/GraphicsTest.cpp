@@ -70,7 +70,7 @@ children:
   - components: {SpriteRenderer: {sprite: fx/glow, color: "#050000", order: 2}}
   - components: {SpriteRenderer: {sprite: fx/glow, color: "#030000", order: 50}, SortingGroup: {order: 1}}
     children: [components: {SpriteRenderer: {sprite: fx/glow, color: "#020000", order: -50}}]
-  - components: {SpriteRenderer: {sprite: ui/pill, color: "#040000", order: 1, additive: true}}
+  - components: {SpriteRenderer: {sprite: ui/pill, color: "#040000", order: 1}}
   - components: {SpriteRenderer: {sprite: fx/glow, color: "#010000"}}
   - {active: false, components: {SpriteRenderer: {sprite: fx/glow}}}
   - {position: [20, 0], components: {SpriteRenderer: {sprite: fx/glow}}}
@@ -91,17 +91,16 @@ TEST_F(GraphicsTest, FillsAndClipsCutWhatIsPainted) {
     struct Case {
         FillMethod method;
         float amount;
-        bool reversed;
         Rect bounds;
     };
     const Rect square{Vec2(100), Vec2(300)};
     Frame frame;
-    for (const Case& each : std::vector<Case>{{FillMethod::Horizontal, 0.25f, false, {{100, 100}, {150, 300}}},
-                                              {FillMethod::Vertical, 0.25f, true, {{100, 250}, {300, 300}}},
-                                              {FillMethod::Radial, 0.25f, false, {{200, 200}, {300, 300}}},
-                                              {FillMethod::Radial, 0.5f, true, {{100, 100}, {200, 300}}},
-                                              {FillMethod::Radial, 0.875f, false, square}}) {
-        Paint(frame, [&](auto& screen) { screen.DrawFilled({}, square, {}, each.method, each.amount, each.reversed); });
+    for (const Case& each : std::vector<Case>{{FillMethod::Horizontal, 0.25f, {{100, 100}, {150, 300}}},
+                                              {FillMethod::Vertical, 0.25f, {{100, 100}, {300, 150}}},
+                                              {FillMethod::Radial, 0.25f, {{200, 200}, {300, 300}}},
+                                              {FillMethod::Radial, 0.5f, {{200, 100}, {300, 300}}},
+                                              {FillMethod::Radial, 0.875f, square}}) {
+        Paint(frame, [&](auto& screen) { screen.DrawFilled({}, square, {}, each.method, each.amount); });
         EXPECT_EQ(PaintedBounds(frame), each.bounds);
         EXPECT_NEAR(PaintedArea(frame), 40000 * each.amount, 1);
     }

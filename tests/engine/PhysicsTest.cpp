@@ -206,8 +206,8 @@ TEST_F(PhysicsTest, RaysHitSolidCollidersNearestFirst) {
     EXPECT_THAT(cast({0, 0}, {0, 3}, 10), ElementsAre("Near 1.5", "Far 4.5"));
     EXPECT_THAT(cast({0, 0}, {0, 3}, 4), ElementsAre("Near 1.5"));
     EXPECT_THAT(cast({0, 2}, {0, 0}, 10), ElementsAre("Near 0.0"));
-    EXPECT_EQ(Physics::Raycast({0, 9}, {0, -1}, 20, LayerMask::All())->collider->GetObject()->Name(), "Far");
-    EXPECT_FALSE(Physics::Raycast({0, 0}, {0, -1}, 20, LayerMask::All()));
+    EXPECT_THAT(cast({0, 9}, {0, -1}, 20), ElementsAre(testing::StartsWith("Far"), testing::StartsWith("Near")));
+    EXPECT_THAT(cast({0, 0}, {0, -1}, 20), ElementsAre());
 }
 
 TEST_F(PhysicsTest, DegenerateShapesAreHarmless) {

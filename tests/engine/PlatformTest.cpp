@@ -81,7 +81,6 @@ TEST_F(PlatformTest, PreferencesAreOnDiskAtOnceAndOutliveTheRun) {
     EXPECT_EQ(Preferences::GetString("Level"), "ğ7");
     EXPECT_EQ(Preferences::GetInt("Level", 5), 5);
     EXPECT_EQ(Preferences::GetInt("Sound", 1), 1);
-    EXPECT_FALSE(Preferences::HasKey("Sound"));
 }
 
 TEST_F(PlatformTest, DamagedPreferencesAreKeptAside) {

@@ -239,6 +239,8 @@ TEST_F(TweenTest, EndsWithItsTargetAndItsSceneAndWakesWhoWaits) {
     EXPECT_THAT(notes, ElementsAre("gone", "done"));
     EXPECT_FALSE(Tweens::Move(doomed, {1, 1}, 1).IsAlive());
     EXPECT_THROW(Tweens::Move(nullptr, {1, 1}, 1), std::logic_error);
+    const Sequence inner = Sequence::Create(Owner::WholeRun());
+    EXPECT_THROW(inner.Append(Sequence::Create(Owner::WholeRun()).Append(inner)), std::logic_error);
     EXPECT_FALSE(Sequence().AppendInterval(1).IsAlive());
     OpenScene("Empty");
     EXPECT_EQ(Tweens::LiveCount(), 0u);

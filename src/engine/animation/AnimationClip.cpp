@@ -7,6 +7,9 @@ namespace Engine {
 void AnimationClip::Cue::Read(const Node& node, const Reader&) {
     const auto& items = node.Items(2, "[time, {call: Class.Method}]");
     time = items[0].AsFloat();
+    if (time < 0) {
+        items[0].Expected("a time of 0 or later");
+    }
     call = items[1];
 }
 
@@ -25,8 +28,8 @@ void AnimationClip::Check() const {
     if (Length() < End()) {
         throw std::invalid_argument(fmt::format("expected a length of {} or more, to reach the last key", End()));
     }
-    if (loop && Length() == 0) {
-        throw std::invalid_argument("expected a length for a clip that loops");
+    if (loop && Length() < 0.01f) {
+        throw std::invalid_argument("expected a length of 0.01 or more for a clip that loops");
     }
 }
 

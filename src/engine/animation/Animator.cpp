@@ -15,7 +15,7 @@ void Animator::Describe(Fields& fields) {
 }
 
 void Animator::Expose(Actions& actions) {
-    actions("SetTrigger", this, &Animator::SetTrigger)("Play", this, &Animator::Play);
+    actions("Play", this, &Animator::Play);
 }
 
 void Animator::Check() const {

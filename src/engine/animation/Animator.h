@@ -43,7 +43,6 @@ public:
     void SetTrigger(const std::string& name);
     void SetBool(const std::string& name, bool value) { SetFloat(name, value ? 1 : 0); }
     void SetFloat(const std::string& name, float value);
-    bool GetBool(const std::string& name) const { return GetFloat(name) != 0; }
     float GetFloat(const std::string& name) const;
 
     const std::string& StateName() const { return _states.at(_state).Key; }

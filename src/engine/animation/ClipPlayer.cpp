@@ -12,7 +12,6 @@ void ClipPlayer::Describe(Fields& fields) {
 
 void ClipPlayer::Expose(Actions& actions) {
     actions("Play", this, static_cast<void (ClipPlayer::*)(const std::string&)>(&ClipPlayer::Play));
-    actions("Stop", this, &ClipPlayer::Stop);
 }
 
 void ClipPlayer::Check() const {
@@ -39,10 +38,6 @@ void ClipPlayer::Play(const AnimationClip& clip) {
     if (PlayingClip() != &clip) {
         StartClip(clip);
     }
-}
-
-bool ClipPlayer::IsPlaying(const std::string& name) const {
-    return HasClip(name) && clips.at(name) == PlayingClip();
 }
 
 std::vector<const AnimationClip*> ClipPlayer::Clips() const {

@@ -20,7 +20,6 @@ public:
     void Play(const AnimationClip& clip);
     void Stop() { StopClip(); }
     bool IsPlaying() const { return PlayingClip() != nullptr; }
-    bool IsPlaying(const std::string& name) const;
 
     std::map<std::string, AnimationClip*> clips;
     /// The name of the clip that plays each time the player is enabled.

@@ -40,10 +40,19 @@ private:
         Ref<RunningTween> tween;
     };
 
+    const RunningTween& Outermost() const {
+        const RunningTween* outermost = this;
+        while (outermost->_sequence) {
+            outermost = outermost->_sequence.Get();
+        }
+        return *outermost;
+    }
+
     /// Gives the tween's length.
     double Adopt(RunningTween& tween) {
         tween._duration = tween.Measure().value_or(tween._duration);
-        if (tween.IsNested() || &tween == this || tween.loops == Tween::Forever || std::isinf(tween._duration)) {
+        if (tween.IsNested() || &tween == &Outermost() || tween.loops == Tween::Forever ||
+            std::isinf(tween._duration)) {
             throw std::logic_error("A sequence takes only tweens that end, and that are in no other sequence");
         }
         tween._sequence = this;

@@ -34,10 +34,6 @@ bool Tween::IsAlive() const {
     return _tween && _tween->IsAlive();
 }
 
-bool Tween::IsPlaying() const {
-    return _tween && _tween->IsPlaying();
-}
-
 Tween Tween::SetEase(Ease ease) const {
     return With(_tween, &RunningTween::ease, ease);
 }

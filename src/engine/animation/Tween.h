@@ -27,7 +27,6 @@ public:
 
     /// Playing or paused: neither completed nor killed.
     bool IsAlive() const;
-    bool IsPlaying() const;
 
     /// OutQuad unless set.
     Tween SetEase(Ease ease) const;

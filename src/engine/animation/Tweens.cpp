@@ -76,16 +76,8 @@ Tween Tweens::MoveLocal(Ref<Object> object, Vec2 to, Pace pace) {
     return Place<&Object::LocalPosition, &Object::SetLocalPosition>(object, to, pace);
 }
 
-Tween Tweens::MoveAnchored(Ref<Object> object, Vec2 to, Pace pace) {
-    return Place<&Object::AnchoredPosition, &Object::SetAnchoredPosition>(object, to, pace);
-}
-
 Tween Tweens::Scale(Ref<Object> object, Vec2 to, float seconds) {
     return Place<&Object::LocalScale, &Object::SetLocalScale>(object, to, seconds);
-}
-
-Tween Tweens::Resize(Ref<Object> object, Vec2 to, float seconds) {
-    return Place<&Object::SizeDelta, &Object::SetSizeDelta>(object, to, seconds);
 }
 
 Tween Tweens::Rotate(Ref<Object> object, float degrees, Pace pace) {

@@ -47,7 +47,6 @@ Tween Value(Owner target, std::function<Color()> get, std::function<void(Color)>
 /// To a position in the world; on a canvas, in screen pixels.
 Tween Move(Ref<Object> object, Vec2 to, Pace pace);
 Tween MoveLocal(Ref<Object> object, Vec2 to, Pace pace);
-Tween MoveAnchored(Ref<Object> object, Vec2 to, Pace pace);
 /// Adds its steps to wherever the object is, so a push from elsewhere stays, and each loop goes on from the last.
 Tween MoveBy(Ref<Object> object, Vec2 offset, float seconds);
 /// From where it stands, at an even speed before the ease. `resolution` points of each segment measure the way.
@@ -56,8 +55,6 @@ Tween MoveAlong(Ref<Object> object, std::span<const BezierSegment> path, float s
 Tween Rotate(Ref<Object> object, float degrees, Pace pace);
 /// The local scale.
 Tween Scale(Ref<Object> object, Vec2 to, float seconds);
-/// The size delta of its rectangle.
-Tween Resize(Ref<Object> object, Vec2 to, float seconds);
 /// Adds `punch` to the local scale and swings back to rest, `vibrato` times a second and twice at least. `elasticity`,
 /// from 0 to 1, is how far it swings past the rest. A punch still under way on the object is completed first.
 Tween PunchScale(Ref<Object> object, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);

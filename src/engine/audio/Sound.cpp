@@ -35,7 +35,7 @@ void SoundEvent::Read(const Node& node, const Reader& reader) {
     if (node.IsNull()) {
         return;
     }
-    if (!std::filesystem::is_regular_file(SoundFile::PathOf(*this))) {
+    if (!IsPlainPath(_name) || !std::filesystem::is_regular_file(SoundFile::PathOf(*this))) {
         reader.Fail(node, fmt::format("no sound '{0}': expected the file 'audio/{0}.ogg'", _name));
     }
     Content::Current().CheckLater(

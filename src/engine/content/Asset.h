@@ -12,8 +12,6 @@ class Asset : public Editable {
 public:
     /// The file's path below `data/` and the key in it: "enemies/goblin". Empty for one written in place.
     const std::string& AssetId() const { return _id; }
-    /// The key alone: "goblin".
-    std::string AssetName() const { return _id.substr(_id.rfind('/') + 1); }
 
 private:
     friend class Content;

@@ -26,7 +26,7 @@ void Call::Describe(Fields& fields) {
     fields("target", _target)("call", _action)("with", _argument);
 }
 
-void Call::Read(const Node& node, const Reader& reader) {
+void Call::ReadFor(bool eventHasBool, const Node& node, const Reader& reader) {
     _target = reader.object;
     Fields::Of(*this).Read(node, "Call", reader);
     const std::optional<ExposedAction> action = _target ? Actions::Find(*_target, _action) : std::nullopt;
@@ -38,18 +38,14 @@ void Call::Read(const Node& node, const Reader& reader) {
             reader.Fail(*argument, fmt::format("{} takes no argument", _action));
         }
         _argument = action->readArgument(*argument);
+    } else if (action->readArgument && !(eventHasBool && action->takesBool)) {
+        reader.Fail(node, fmt::format("expected a 'with' for {}", _action));
     }
 }
 
 void Call::Invoke(const Argument& eventValue) const {
     if (const auto action = _target ? Actions::Find(*_target, _action) : std::nullopt) {
         Guarded([&] { action->call(std::holds_alternative<std::monostate>(_argument) ? eventValue : _argument); });
-    }
-}
-
-void InvokeAll(std::vector<Call> calls, const Argument& eventValue) {
-    for (const Call& call : calls) {
-        call.Invoke(eventValue);
     }
 }
 

@@ -18,6 +18,7 @@ struct ExposedAction {
     /// Reads the argument from content. Null for an operation that takes none.
     Argument (*readArgument)(const Node& node) = nullptr;
     std::function<void(const Argument&)> call;
+    bool takesBool = false;
 };
 
 /// The list of an object's callable operations, which its Expose fills:
@@ -34,7 +35,8 @@ public:
     Actions& operator()(std::string_view name, T* object, void (Base::*method)(Parameter)) {
         using Value = std::remove_cvref_t<Parameter>;
         _actions.push_back({name, [](const Node& node) { return Argument(ReadAs<Value>(node)); },
-                            [=](const Argument& argument) { (object->*method)(std::get<Value>(argument)); }});
+                            [=](const Argument& argument) { (object->*method)(std::get<Value>(argument)); },
+                            std::is_same_v<Value, bool>});
         return *this;
     }
 
@@ -46,14 +48,17 @@ private:
 };
 
 /// A listener wired in content: `{target: ../Popup, call: SettingsView.Show, with: true}`.
-/// The target is the object itself unless named. Without `with`, the operation gets the event's own value.
+/// The target is the object itself unless named.
 class Call {
 public:
     void Describe(Fields& fields);
-    void Read(const Node& node, const Reader& reader);
+    void Read(const Node& node, const Reader& reader) { ReadFor(false, node, reader); }
 
     /// Does nothing when the target is gone. An exception ends only this call.
     void Invoke(const Argument& eventValue = {}) const;
+
+protected:
+    void ReadFor(bool eventHasBool, const Node& node, const Reader& reader);
 
 private:
     Ref<Object> _target;
@@ -61,8 +66,19 @@ private:
     Argument _argument;
 };
 
+/// A listener of an event that has a bool. Without `with`, the operation gets that.
+class BoolCall : public Call {
+public:
+    void Read(const Node& node, const Reader& reader) { ReadFor(true, node, reader); }
+};
+
 /// Invokes each listener in turn.
-void InvokeAll(std::vector<Call> calls, const Argument& eventValue = {});
+template <std::derived_from<Call> Listener>
+void InvokeAll(std::vector<Listener> calls, const Argument& eventValue = {}) {
+    for (const Call& call : calls) {
+        call.Invoke(eventValue);
+    }
+}
 
 template <> struct Codec<Argument> : CopiedByValue<Argument> {
     static void Read(Argument& argument, const Node& node, const Reader& /*reader*/) { argument = node.Text(); }

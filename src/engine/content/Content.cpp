@@ -1,8 +1,10 @@
 #include "engine/content/Content.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "engine/content/Fields.h"
@@ -60,7 +62,7 @@ void Content::ReadTables() {
 
 bool Content::HasFile(const std::string& id) const {
     std::error_code ignored;
-    return std::filesystem::is_regular_file(_folder / (id + ".yaml"), ignored);
+    return IsPlainPath(id) && std::filesystem::is_regular_file(_folder / (id + ".yaml"), ignored);
 }
 
 Node Content::ParseFile(const std::string& id) const {
@@ -100,6 +102,7 @@ Asset& Content::AddUnnamedAsset(const Node& node, std::string_view defaultClass)
 }
 
 Asset& Content::AddAsset(const Node& node, std::string_view defaultClass, const std::string& id) {
+    const std::size_t older = _assets.size();
     Editable& made = *_assets.emplace_back(CreateFromNode(node, defaultClass));
     auto* asset = dynamic_cast<Asset*>(&made);
     if (!asset) {
@@ -113,7 +116,10 @@ Asset& Content::AddAsset(const Node& node, std::string_view defaultClass, const 
     try {
         ReadEditable(*asset, node, {});
     } catch (...) {
-        _assetsById.erase(id);
+        // Those that were read on the way may refer to the broken one.
+        for (const auto& younger : std::span(_assets).subspan(older)) {
+            std::erase_if(_assetsById, [&](const auto& known) { return known.second == younger.get(); });
+        }
         throw;
     }
     return *asset;
@@ -165,7 +171,7 @@ std::vector<std::string> Content::ListFiles(const std::string& folder) const {
     std::error_code missing;
     const auto options = fs::directory_options::follow_directory_symlink;
     for (const auto& entry : fs::recursive_directory_iterator(_folder / folder, options, missing)) {
-        if (entry.path().extension() == ".yaml") {
+        if (entry.path().extension() == ".yaml" && entry.is_regular_file()) {
             ids.push_back(entry.path().lexically_relative(_folder / folder).replace_extension().generic_string());
         }
     }
@@ -188,7 +194,11 @@ std::vector<std::string> Content::CheckAll() {
     for (const std::string& file : ListFiles("data")) {
         attempt([&] {
             for (const Node& entry : DataFile(file).Entries()) {
-                attempt([&] { FindAsset(file + '/' + entry.Key()); });
+                attempt([&] {
+                    if (!FindAsset(file + '/' + entry.Key())) {
+                        entry.KeyNode().Expected("a name without '/'");
+                    }
+                });
             }
         });
     }
@@ -202,6 +212,12 @@ std::vector<std::string> Content::CheckAll() {
         std::ranges::for_each(std::exchange(_laterChecks, {}), attempt);
     }
     return mistakes;
+}
+
+bool IsPlainPath(const std::string& id) {
+    const std::string closed = '/' + id + '/';
+    return std::ranges::none_of(std::array{"//", "/./", "/../"},
+                                [&](const char* detour) { return closed.find(detour) != std::string::npos; });
 }
 
 std::optional<Color> ParseColor(std::string_view text) {

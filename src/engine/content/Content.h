@@ -59,6 +59,9 @@ private:
     std::vector<std::function<void()>> _laterChecks;
 };
 
+/// Whether the id is nothing but names joined by '/'. Any other could leave the content, or name one file twice.
+bool IsPlainPath(const std::string& id);
+
 /// "#RRGGBB", "#RRGGBBAA" or a name of `content/palette.yaml`.
 std::optional<Color> ParseColor(std::string_view text);
 

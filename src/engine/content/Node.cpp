@@ -34,6 +34,7 @@ public:
         if (!_anchors.contains(anchor)) {
             Make(Node::Kind::Null, mark).Fail("a value cannot contain itself");
         }
+        Admit(_anchors.at(anchor), Make(Node::Kind::Null, mark), _open.size());
         Place(_anchors.at(anchor), YAML::NullAnchor);
     }
 
@@ -45,13 +46,13 @@ public:
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value) override {
-        _open.push_back({Make(Node::Kind::List, mark), anchor, std::nullopt});
+        Begin(Make(Node::Kind::List, mark), anchor);
     }
     void OnSequenceEnd() override { Close(); }
 
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                     YAML::EmitterStyle::value) override {
-        _open.push_back({Make(Node::Kind::Map, mark), anchor, std::nullopt});
+        Begin(Make(Node::Kind::Map, mark), anchor);
     }
     void OnMapEnd() override {
         Merge(_open.back().node);
@@ -73,6 +74,26 @@ private:
         node._line = mark.line + 1;
         node._file = _file;
         return node;
+    }
+
+    void Begin(Node node, YAML::anchor_t anchor) {
+        Admit(node, node, _open.size());
+        _open.push_back({std::move(node), anchor, std::nullopt});
+    }
+
+    /// An alias is a copy, so a few lines could otherwise fill the memory, or nest deeper than the stack goes.
+    void Admit(const Node& node, const Node& place, std::size_t depth) {
+        constexpr std::size_t GreatestDepth = 100;
+        constexpr std::size_t MostValues = 200'000;
+        if (depth > GreatestDepth) {
+            place.Fail(fmt::format("expected values nested at most {} deep", GreatestDepth));
+        }
+        if (++_admitted > MostValues) {
+            place.Fail(fmt::format("expected a file of at most {} values, with its aliases written out", MostValues));
+        }
+        for (const Node& child : node._children) {
+            Admit(child, place, depth + 1);
+        }
     }
 
     static void Merge(Node& map) {
@@ -121,6 +142,7 @@ private:
     std::shared_ptr<const std::string> _file;
     std::vector<Open> _open;
     std::map<YAML::anchor_t, Node> _anchors;
+    std::size_t _admitted = 0;
     bool _hasDocument = false;
 };
 

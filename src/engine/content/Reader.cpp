@@ -25,7 +25,7 @@ void Reader::Fail(const Node& node, std::string_view message) const {
 Object& Reader::FindObject(const Node& path) const {
     const std::string_view text = path.Text();
     if (!object) {
-        Fail(path, "an asset cannot refer to an object of a scene");
+        Fail(path, "only a component can refer to an object");
     }
     Ref<Object> found;
     if (text.starts_with('.')) {
@@ -63,7 +63,8 @@ Asset* Reader::ReadAsset(const Node& node, std::string_view expectedClass) const
 
 std::unique_ptr<Editable> Reader::ReadObject(const Node& node, std::string_view expectedClass) const {
     std::unique_ptr<Editable> made = CreateFromNode(node, expectedClass);
-    ReadEditable(*made, node, *this);
+    // Every copy of the holder shares it, so a reference in it could only lead to the original.
+    ReadEditable(*made, node, {});
     return made;
 }
 

@@ -48,12 +48,12 @@ void Frame::Paint() {
     DebugLines::Paint(screen);
 }
 
-void Frame::Add(const Polygon& polygon, Color color, bool isAdditive, bool isOpaque) {
+void Frame::Add(const Polygon& polygon, Color color, bool isOpaque) {
     const auto corners = polygon.Corners();
     if (corners.size() < 3) {
         return;
     }
-    const bool covers = isOpaque && !isAdditive && color.a >= 1;
+    const bool covers = isOpaque && color.a >= 1;
     const float coveredShare = covers ? AreaOf(corners) / (_screenSize.x * _screenSize.y) : 0;
     if (coveredShare > 0.9999f) {
         _vertices.clear();
@@ -65,8 +65,7 @@ void Frame::Add(const Polygon& polygon, Color color, bool isAdditive, bool isOpa
     }
 
     const float alpha = std::min(color.a, 1.0f);
-    const std::array bytes{ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
-                           ToByte(isAdditive ? 0 : alpha)};
+    const std::array bytes{ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha)};
     const Vec2 texelSize = 1.0f / Vec2(_atlas.Size());
     for (std::size_t i = 2; i < corners.size(); ++i) {
         for (const auto& [position, texel] : {corners[0], corners[i - 1], corners[i]}) {

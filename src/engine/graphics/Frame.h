@@ -14,7 +14,7 @@ public:
     struct Vertex {
         /// In the device's pixels, from the top left.
         Vec2 position;
-        /// Red, green, blue and alpha, premultiplied. With an alpha of 0 it adds light.
+        /// Red, green, blue and alpha, premultiplied.
         std::array<unsigned char, 4> color;
         /// In fractions of the atlas.
         Vec2 uv;
@@ -37,7 +37,7 @@ public:
     Atlas& GetAtlas() { return _atlas; }
 
     /// Takes a polygon in screen pixels. `isOpaque` says that all its texels are.
-    void Add(const Polygon& polygon, Color color, bool isAdditive, bool isOpaque);
+    void Add(const Polygon& polygon, Color color, bool isOpaque);
 
 private:
     void Paint();

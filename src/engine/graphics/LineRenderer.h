@@ -17,7 +17,6 @@ public:
     Sprite sprite;
     DrawMode mode = DrawMode::Tiled;
     Color color;
-    bool additive = false;
 };
 
 } // namespace Engine

@@ -54,8 +54,7 @@ public:
         // Mixing hits the target's corners exactly, so that no seam opens between pieces.
         const Rect rect{glm::mix(target.min, target.max, ofSource.min), glm::mix(target.min, target.max, ofSource.max)};
         const auto fill = [&](const Patch& patch, const Color& color) {
-            _painter.Fill({rect, patch.At(ofPatch.min), patch.At(ofPatch.max)}, cuts, {color, _tint.additive},
-                          _sprite.isOpaque);
+            _painter.Fill({rect, patch.At(ofPatch.min), patch.At(ofPatch.max)}, cuts, {color}, _sprite.isOpaque);
         };
         fill(_patch, _tint.color);
         if (_tint.flash > 0) {
@@ -134,18 +133,14 @@ void Painter::Draw(Sprite sprite, const Rect& rect, const Tint& tint, DrawMode m
     }
 }
 
-void Painter::DrawFilled(Sprite sprite, const Rect& rect, const Tint& tint, FillMethod method, float amount,
-                         bool reversed) const {
+void Painter::DrawFilled(Sprite sprite, const Rect& rect, const Tint& tint, FillMethod method, float amount) const {
     if (amount <= 0) {
         return;
     }
-    const float sense = reversed ? -1 : 1;
     if (amount >= 1) {
         DrawStretched(sprite, rect, tint, {});
     } else if (method == FillMethod::Radial) {
-        const auto sideAfter = [&](float turns) {
-            return HalfPlane{rect.Center(), Rotated({sense, 0}, -360 * sense * turns)};
-        };
+        const auto sideAfter = [&](float turns) { return HalfPlane{rect.Center(), Rotated({1, 0}, -360 * turns)}; };
         // A half plane reaches half a turn, so a larger sector takes two pieces.
         for (float start = 0; start < amount; start += 0.5f) {
             const float end = std::min(amount, start + 0.5f);
@@ -153,7 +148,7 @@ void Painter::DrawFilled(Sprite sprite, const Rect& rect, const Tint& tint, Fill
         }
     } else {
         const Vec2 axis = method == FillMethod::Horizontal ? Vec2(1, 0) : Vec2(0, 1);
-        const HalfPlane filled{rect.At(Vec2(reversed ? 1 - amount : amount)), -sense * axis};
+        const HalfPlane filled{rect.At(Vec2(amount)), -axis};
         DrawStretched(sprite, rect, tint, {&filled, 1});
     }
 }
@@ -184,7 +179,7 @@ void Painter::DrawStretched(Sprite sprite, const Rect& rect, const Tint& tint, s
     } else {
         const Vec2 white = _frame->GetAtlas().White().At(Vec2(0.5f));
         const Color color = Lerp(tint.color, Color().WithAlpha(tint.color.a), tint.flash);
-        Fill({rect, white, white}, cuts, {color, tint.additive}, true);
+        Fill({rect, white, white}, cuts, {color}, true);
     }
 }
 
@@ -194,7 +189,7 @@ void Painter::Fill(Polygon polygon, std::span<const HalfPlane> cuts, const Tint&
     }
     polygon.Transform(_toScreen);
     polygon.Keep(_clip);
-    _frame->Add(polygon, tint.color.WithAlpha(tint.color.a * _alpha), tint.additive, isOpaque);
+    _frame->Add(polygon, tint.color.WithAlpha(tint.color.a * _alpha), isOpaque);
 }
 
 } // namespace Engine

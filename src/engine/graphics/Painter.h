@@ -14,8 +14,6 @@ struct Patch;
 /// How a picture is coloured.
 struct Tint {
     Color color;
-    /// Adds its light to what is behind instead of covering it.
-    bool additive = false;
     /// How far the picture is washed to white, from 0 to 1.
     float flash = 0;
 };
@@ -50,9 +48,8 @@ public:
     /// `detailScale` scales the borders of a sliced sprite and the tiles of a tiled one.
     void Draw(Sprite sprite, const Rect& rect, const Tint& tint = {}, DrawMode mode = DrawMode::Simple,
               float detailScale = 1) const;
-    /// Draws the share `amount` of the stretched sprite; `reversed` starts from the other side.
-    void DrawFilled(Sprite sprite, const Rect& rect, const Tint& tint, FillMethod method, float amount,
-                    bool reversed = false) const;
+    /// Draws the share `amount` of the stretched sprite.
+    void DrawFilled(Sprite sprite, const Rect& rect, const Tint& tint, FillMethod method, float amount) const;
     /// The sprite runs upwards from one point to the other, and is scaled to the width.
     void DrawLine(Sprite sprite, Vec2 from, Vec2 to, float width, const Tint& tint,
                   DrawMode mode = DrawMode::Simple) const;

@@ -1,5 +1,7 @@
 #include "engine/graphics/ParticleSystem.h"
 
+#include <algorithm>
+
 #include "engine/content/Calls.h"
 #include "engine/scene/Run.h"
 #include "engine/scene/Time.h"
@@ -44,13 +46,16 @@ void ParticleSystem::Describe(Fields& fields) {
     fields("lifetime", lifetime)("speed", speed)("gravity", gravity)("drag", drag);
     fields("rotation", rotation)("spin", spin)("tumble", tumble)("alignToMotion", alignToMotion);
     fields("sprites", sprites)("size", size)("color", color)("colors", colors)("inheritColor", inheritColor);
-    fields("additive", additive)("sizeOverLife", sizeOverLife)("colorOverLife", colorOverLife);
+    fields("sizeOverLife", sizeOverLife);
     fields("alphaOverLife", alphaOverLife);
 }
 
 void ParticleSystem::Check() const {
     if (duration < 0.01f || std::min(lifetime.min, lifetime.max) <= 0) {
         throw std::invalid_argument("expected a duration of 0.01 or more and a lifetime above 0");
+    }
+    if (std::min({startDelay, rate, drag}) < 0 || count < 0) {
+        throw std::invalid_argument("expected a startDelay, count, rate and drag of 0 or more");
     }
     if (!bursts.empty() && (bursts.begin()->first < 0 || bursts.rbegin()->first >= duration)) {
         throw std::invalid_argument("expected bursts within the duration");
@@ -59,7 +64,6 @@ void ParticleSystem::Check() const {
 
 void ParticleSystem::Expose(Actions& actions) {
     actions("Play", this, &ParticleSystem::Play);
-    actions("Stop", this, &ParticleSystem::Stop);
 }
 
 void ParticleSystem::Paint(const Painter& painter) const {
@@ -73,8 +77,8 @@ void ParticleSystem::Paint(const Painter& painter) const {
         const Vec2 turnedOver(1, std::cos(glm::radians(particle.tumble * particle.age)));
         const Affine place = Affine::From(particle.position, heading + particle.rotation + particle.spin * particle.age,
                                           particle.size * sizeOverLife.At(life) * turnedOver);
-        const Color tint = color * particle.color * colorOverLife.At(life) * Color().WithAlpha(alphaOverLife.At(life));
-        space.WithLocal(place).Draw(particle.sprite, {tint, additive});
+        const Color tint = color * particle.color * Color().WithAlpha(alphaOverLife.At(life));
+        space.WithLocal(place).Draw(particle.sprite, {tint});
     }
 }
 

@@ -57,9 +57,7 @@ public:
     Color color;
     std::vector<Color> colors;
     bool inheritColor = false;
-    bool additive = false;
     LifeCurve<Vec2> sizeOverLife{Vec2(1)};
-    LifeCurve<Color> colorOverLife{Color()};
     LifeCurve<float> alphaOverLife{1};
 
 private:

@@ -34,8 +34,6 @@ public:
     const Border& GetBorder() const { return _record->border; }
     /// The whole picture, with the pivot as the origin.
     Rect Bounds() const { return {-Pivot(), Size() - Pivot()}; }
-    /// The same without its empty margins.
-    Rect TrimmedBounds() const { return {_record->trimmed.min - Pivot(), _record->trimmed.max - Pivot()}; }
 
     const SpriteRecord& Record() const { return *_record; }
 

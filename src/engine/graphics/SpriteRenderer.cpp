@@ -6,18 +6,18 @@ namespace Engine {
 
 void SpriteRenderer::Describe(Fields& fields) {
     WorldGraphic::Describe(fields);
-    fields("sprite", sprite)("color", color)("flipX", flipX)("additive", additive)("flash", flash);
+    fields("sprite", sprite)("color", color)("flash", flash);
     fields("mode", mode)("size", size);
 }
 
 void SpriteRenderer::Paint(const Painter& painter) const {
     if (sprite) {
-        painter.WithLocal(Flip()).Draw(sprite, Area(), {color, additive, flash}, mode);
+        painter.Draw(sprite, Area(), {color, flash}, mode);
     }
 }
 
 std::optional<Rect> SpriteRenderer::LocalBounds() const {
-    return sprite ? std::optional(Flip().Bounds(Area())) : std::nullopt;
+    return sprite ? std::optional(Area()) : std::nullopt;
 }
 
 Rect SpriteRenderer::Area() const {

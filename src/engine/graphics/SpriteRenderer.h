@@ -13,8 +13,6 @@ public:
 
     Sprite sprite;
     Color color;
-    bool flipX = false;
-    bool additive = false;
     /// How far it is washed to white, from 0 to 1.
     float flash = 0;
     DrawMode mode = DrawMode::Simple;
@@ -23,7 +21,6 @@ public:
 
 private:
     Rect Area() const;
-    Affine Flip() const { return {{flipX ? -1 : 1, 0}}; }
 };
 
 } // namespace Engine

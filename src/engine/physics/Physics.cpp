@@ -44,9 +44,4 @@ std::vector<RayHit> RaycastAll(Vec2 origin, Vec2 direction, float length, LayerM
     return hits;
 }
 
-std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float length, LayerMask layers) {
-    const std::vector<RayHit> hits = RaycastAll(origin, direction, length, layers);
-    return hits.empty() ? std::nullopt : std::optional(hits.front());
-}
-
 } // namespace Engine::Physics

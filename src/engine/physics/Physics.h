@@ -20,6 +20,5 @@ struct RayHit {
 /// The solid colliders along a ray, nearest first. One round the origin is hit at distance 0, and a ray without a
 /// direction hits only those.
 std::vector<RayHit> RaycastAll(Vec2 origin, Vec2 direction, float length, LayerMask layers);
-std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float length, LayerMask layers);
 
 } // namespace Engine::Physics

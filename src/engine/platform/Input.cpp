@@ -60,11 +60,6 @@ KeyState& StateOf(Key key) {
     return RunWide<Keyboard>()[static_cast<std::size_t>(key)];
 }
 
-bool IsInPhase(TouchPhase phase) {
-    const std::optional<Touch> touch = Input::CurrentTouch();
-    return touch && touch->phase == phase;
-}
-
 } // namespace
 
 std::optional<Touch> Input::CurrentTouch() {
@@ -75,20 +70,13 @@ Vec2 Input::TouchPosition() {
     return RunWide<Finger>().position;
 }
 
-bool Input::TouchBegan() {
-    return IsInPhase(TouchPhase::Began);
-}
-
 bool Input::TouchEnded() {
-    return IsInPhase(TouchPhase::Ended);
+    const std::optional<Touch> touch = CurrentTouch();
+    return touch && touch->phase == TouchPhase::Ended;
 }
 
 bool Input::KeyDown(Key key) {
     return StateOf(key).WentDown();
-}
-
-bool Input::AnyKeyDown() {
-    return std::ranges::any_of(RunWide<Keyboard>(), &KeyState::WentDown);
 }
 
 bool Input::KeyHeld(Key key) {

@@ -32,12 +32,10 @@ namespace Input {
 std::optional<Touch> CurrentTouch();
 /// Where the touch is, or last was.
 Vec2 TouchPosition();
-bool TouchBegan();
 bool TouchEnded();
 
 /// Went down in this frame.
 bool KeyDown(Key key);
-bool AnyKeyDown();
 bool KeyHeld(Key key);
 /// Went up in this frame.
 bool KeyUp(Key key);

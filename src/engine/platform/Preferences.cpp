@@ -70,10 +70,6 @@ private:
 
 } // namespace
 
-bool Preferences::HasKey(const std::string& key) {
-    return RunWide<Store>().Find(key) != nullptr;
-}
-
 int Preferences::GetInt(const std::string& key, int fallback) {
     const Json* value = RunWide<Store>().Find(key);
     return value && value->is_number_integer() ? value->get<int>() : fallback;

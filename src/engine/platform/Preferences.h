@@ -6,8 +6,6 @@
 /// refuses, that is logged and the value lasts for the run. A value of the other kind reads as the fallback.
 namespace Engine::Preferences {
 
-bool HasKey(const std::string& key);
-
 int GetInt(const std::string& key, int fallback = 0);
 void SetInt(const std::string& key, int value);
 

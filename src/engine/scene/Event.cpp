@@ -61,8 +61,4 @@ void EventBase::Clear() {
     RemoveIf([](const Entry&) { return true; });
 }
 
-bool EventBase::HasHandlers() const {
-    return _list && std::ranges::any_of(_list->entries, [](const auto& entry) { return entry->IsDue(); });
-}
-
 } // namespace Engine

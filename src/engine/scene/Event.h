@@ -26,7 +26,6 @@ public:
     /// Takes off every handler of that owner.
     void Unsubscribe(Owner owner);
     void Clear();
-    bool HasHandlers() const;
 
     static std::size_t LiveHandlerCount();
 

@@ -32,6 +32,9 @@ void Object::SetActive(bool isActive) {
 }
 
 void Object::Destroy() {
+    if (!_isInScene) {
+        throw std::logic_error(fmt::format("{} is a template, and cannot be destroyed", Path()));
+    }
     World::Current().Doom(this);
 }
 

@@ -20,9 +20,4 @@ void Button::Describe(Fields& fields) {
     fields("onClick", onClick);
 }
 
-void Button::Expose(Actions& actions) {
-    Selectable::Expose(actions);
-    actions("Click", this, &Button::Click);
-}
-
 } // namespace Engine

@@ -18,7 +18,6 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
     void Describe(Fields& fields) override;
-    void Expose(Actions& actions) override;
 };
 
 } // namespace Engine

@@ -8,8 +8,4 @@ void CanvasGroup::Describe(Fields& fields) {
     fields("alpha", alpha)("interactable", interactable)("blocksRaycasts", blocksRaycasts);
 }
 
-void CanvasGroup::Expose(Actions& actions) {
-    actions("SetInteractable", this, &CanvasGroup::SetInteractable);
-}
-
 } // namespace Engine

@@ -11,10 +11,7 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
 
-    void SetInteractable(bool value) { interactable = value; }
-
     void Describe(Fields& fields) override;
-    void Expose(Actions& actions) override;
 };
 
 } // namespace Engine

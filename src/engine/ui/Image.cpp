@@ -38,7 +38,7 @@ void Image::Paint(const Painter& painter) const {
     case ImageType::Tiled:
         return painter.Draw(shown, rect, {color}, DrawMode::Tiled, 1 / pixelsPerUnitMultiplier);
     case ImageType::Filled:
-        return painter.DrawFilled(shown, shaped, {color}, fillMethod, Saturated(fillAmount), fillReversed);
+        return painter.DrawFilled(shown, shaped, {color}, fillMethod, Saturated(fillAmount));
     }
 }
 
@@ -47,11 +47,7 @@ void Image::PaintBar(const Painter& painter, Sprite shown, const Rect& rect) con
     const int axis = fillMethod == FillMethod::Vertical ? 1 : 0;
     const auto firstPart = [&](float length) {
         Rect part = rect;
-        if (fillReversed) {
-            part.min[axis] = rect.max[axis] - length;
-        } else {
-            part.max[axis] = rect.min[axis] + length;
-        }
+        part.max[axis] = rect.min[axis] + length;
         return part;
     };
     const Border& border = shown.GetBorder();
@@ -71,7 +67,7 @@ void Image::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("sprite", sprite)("type", type)("preserveAspect", preserveAspect);
     fields("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
-    fields("fillAmount", fillAmount)("fillMethod", fillMethod)("fillReversed", fillReversed);
+    fields("fillAmount", fillAmount)("fillMethod", fillMethod);
 }
 
 void Image::Check() const {

@@ -23,8 +23,6 @@ public:
     /// The share that a filled image shows. A sliced one gets shorter instead, keeping both its ends: that is a bar.
     float fillAmount = 1;
     FillMethod fillMethod = FillMethod::Horizontal;
-    /// Fills from the right, from the top, or anticlockwise.
-    bool fillReversed = false;
 
     /// The sprite, or what a pressed or locked control on its object shows in its place.
     Sprite ShownSprite() const;

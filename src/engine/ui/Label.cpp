@@ -31,8 +31,10 @@ void Label::Describe(Fields& fields) {
     fields("align", style.align)("verticalAlign", style.verticalAlign)("lineSpacing", style.lineSpacing);
 }
 
-void Label::Expose(Actions& actions) {
-    actions("SetText", this, &Label::SetText);
+void Label::Check() const {
+    if (style.size <= 0 || style.size > Screen::Width) {
+        throw std::invalid_argument(fmt::format("expected a size above 0 and at most {}", Screen::Width));
+    }
 }
 
 } // namespace Engine

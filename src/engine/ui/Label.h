@@ -27,7 +27,7 @@ public:
     void Paint(const Painter& painter) const override;
 
     void Describe(Fields& fields) override;
-    void Expose(Actions& actions) override;
+    void Check() const override;
 
 private:
     const Text& InRect() const;

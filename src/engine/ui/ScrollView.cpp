@@ -79,7 +79,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
         if (_grab && Scrolls(axis)) {
             const float wanted = (*_grab - LocalPoint(event))[axis];
             const float inside = std::clamp(wanted, 0.0f, Range()[axis]);
-            SetOffset(axis, inside + (elastic ? RubberBand(wanted - inside, GetObject()->Size()[axis]) : 0));
+            SetOffset(axis, inside + RubberBand(wanted - inside, GetObject()->Size()[axis]));
         }
     }
 }
@@ -112,7 +112,7 @@ void ScrollView::Coast(int axis, float seconds) {
     float& velocity = _velocity[axis];
     const float offset = Offset()[axis] + velocity * seconds;
     const float inside = std::clamp(offset, 0.0f, Range()[axis]);
-    const float overstretch = elastic ? (offset - inside) * std::exp(-SpringRate * seconds) : 0;
+    const float overstretch = (offset - inside) * std::exp(-SpringRate * seconds);
     SetOffset(axis, inside + (std::abs(overstretch) < RestingDistance ? 0 : overstretch));
 
     velocity *= std::exp(-(offset == inside ? GlideFriction : OverstretchFriction) * seconds);
@@ -122,18 +122,13 @@ void ScrollView::Coast(int axis, float seconds) {
 }
 
 void ScrollView::Describe(Fields& fields) {
-    fields("content", content)("horizontal", horizontal)("vertical", vertical)("inertia", inertia)("elastic", elastic);
+    fields("content", content)("horizontal", horizontal)("vertical", vertical)("inertia", inertia);
 }
 
 void ScrollView::Check() const {
     if (!content || content->Parent() != GetObject()) {
         throw std::invalid_argument("expected one of its own children as the content");
     }
-}
-
-void ScrollView::Expose(Actions& actions) {
-    actions("SetHorizontalPosition", this, &ScrollView::SetHorizontalPosition);
-    actions("SetVerticalPosition", this, &ScrollView::SetVerticalPosition);
 }
 
 } // namespace Engine

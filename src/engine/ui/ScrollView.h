@@ -15,8 +15,6 @@ public:
     bool vertical = true;
     /// Glides on after a flick.
     bool inertia = true;
-    /// Gives way past its ends, and springs back.
-    bool elastic = true;
 
     /// Raised with the normalised position, once in each frame in which that has changed.
     Event<Vec2> ValueChanged;
@@ -38,7 +36,6 @@ public:
 
     void Describe(Fields& fields) override;
     void Check() const override;
-    void Expose(Actions& actions) override;
 
 private:
     void OnDisable() override;

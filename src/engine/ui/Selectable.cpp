@@ -37,8 +37,4 @@ void Selectable::Describe(Fields& fields) {
     fields("interactable", interactable)("disabledSprite", disabledSprite)("sink", sink);
 }
 
-void Selectable::Expose(Actions& actions) {
-    actions("SetInteractable", this, &Selectable::SetInteractable)("Select", this, &Selectable::Select);
-}
-
 } // namespace Engine

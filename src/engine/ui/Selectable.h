@@ -31,7 +31,6 @@ public:
     void OnDeselect() override {}
 
     void Describe(Fields& fields) override;
-    void Expose(Actions& actions) override;
 
 private:
     bool _isHeld = false;

@@ -33,9 +33,4 @@ void Slider::Describe(Fields& fields) {
     fields("value", value)("fill", fill);
 }
 
-void Slider::Expose(Actions& actions) {
-    Selectable::Expose(actions);
-    actions("SetValue", this, &Slider::SetValue);
-}
-
 } // namespace Engine

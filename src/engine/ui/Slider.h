@@ -23,7 +23,6 @@ public:
     void OnDrag(const PointerEvent& event) override;
 
     void Describe(Fields& fields) override;
-    void Expose(Actions& actions) override;
 };
 
 } // namespace Engine

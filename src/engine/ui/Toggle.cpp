@@ -46,9 +46,4 @@ void Toggle::Describe(Fields& fields) {
     fields("isOn", _isOn)("group", group)("whenOn", whenOn)("whenOff", whenOff)("onValueChanged", onValueChanged);
 }
 
-void Toggle::Expose(Actions& actions) {
-    Selectable::Expose(actions);
-    actions("SetIsOn", this, &Toggle::SetIsOn);
-}
-
 } // namespace Engine

@@ -16,7 +16,7 @@ public:
     Ref<Object> whenOn;
     Ref<Object> whenOff;
     /// The listeners wired in content, which get the new value and run before `ValueChanged`.
-    std::vector<Call> onValueChanged;
+    std::vector<BoolCall> onValueChanged;
     Event<bool> ValueChanged;
 
     bool IsOn() const { return _isOn; }
@@ -26,7 +26,6 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
     void Describe(Fields& fields) override;
-    void Expose(Actions& actions) override;
 
 protected:
     void OnCreate() override { ShowState(); }

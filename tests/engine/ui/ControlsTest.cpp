@@ -162,11 +162,18 @@ TEST_F(ControlsTest, HandlersHearTapsDragsAndTheFocus) {
 
 TEST_F(ControlsTest, TogglesOfAGroupAreExclusive) {
     Build(R"(
-  - {name: Alone, from: ui/switch, rect: {at: [0, 300]}}
-  - {name: A, from: ui/switch, components: {ToggleGroup: {}, Toggle: {group: ., isOn: true}}}
+  - &switch
+    name: Alone
+    rect: {at: [0, 300], size: 100}
+    components: {Image: {}, Toggle: {whenOn: ./On, whenOff: ./Off}}
+    children: [name: "On", name: "Off"]
+  - <<: *switch
+    name: A
+    rect: {size: 100}
+    components: {Image: {}, ToggleGroup: {}, Toggle: {whenOn: ./On, whenOff: ./Off, group: ., isOn: true}}
   - name: B
-    from: ui/switch
-    rect: {at: [0, -300]}
+    <<: *switch
+    rect: {at: [0, -300], size: 100}
     set: {Toggle.group: ../A, Toggle.onValueChanged: [{target: ../Page, call: Object.SetActive}]}
   - {name: Page, active: false})");
     std::vector<std::string> changes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/content/Fields.h"
@@ -49,11 +50,7 @@ public:
         }
         const Key& last = next[-1];
         const float t = (share - last.share) / (next->share - last.share);
-        if constexpr (std::is_same_v<T, Color>) {
-            return Lerp(last.value, next->value, t);
-        } else {
-            return glm::mix(last.value, next->value, t);
-        }
+        return glm::mix(last.value, next->value, t);
     }
 
 private:
