@@ -1,6 +1,7 @@
 """A private X server, and what a user can do and see on it."""
 
 import ctypes
+import mmap
 import os
 import struct
 import subprocess
@@ -51,7 +52,8 @@ class Desktop:
 
     def _picture(self):
         """The screen's bytes, where its pixels start in them, its height, and the bytes in a row."""
-        dump = Path(self._folder.name, "Xvfb_screen0").read_bytes()
+        with Path(self._folder.name, "Xvfb_screen0").open("rb") as file:
+            dump = mmap.mmap(file.fileno(), 0, access=mmap.ACCESS_READ)
         header = struct.unpack_from(">25I", dump)
         return dump, header[0] + 12 * header[19], header[5], header[12]
 
