@@ -31,12 +31,12 @@ std::vector<Level::Data::LevelInfoSO*> LevelAssets() {
     return assets;
 }
 
-std::pair<std::size_t, float> WeightOf(const Stage::SpawnConfig& wave) {
+float HitPointsOf(const Stage::SpawnConfig& wave) {
     float hitPoints = 0;
     for (const Stage::EnemyInfo& enemy : wave.EnemyInfos) {
         hitPoints += wave.EnemyRepo->GetEnemyModel(enemy.Id, enemy.Level)->Stat().MaxHP;
     }
-    return {wave.EnemyInfos.size(), hitPoints};
+    return hitPoints;
 }
 
 Stage::Level& Running() {
@@ -92,20 +92,18 @@ void ChooseTopSpeed(TimedGame& game) {
 
 } // namespace
 
-Scenarios::WavePlace Scenarios::FindHeaviestWave() {
+std::vector<Scenarios::WavePlace> Scenarios::FindHeaviestWaves() {
     const TimedGame game(TimedGame::Batches::Skipped);
-    WavePlace heaviest;
-    std::pair<std::size_t, float> greatest;
+    std::vector<WavePlace> waves;
     for (const auto* level : LevelAssets()) {
         const Stage::LevelConfigSO& config = *level->Config.Get();
         for (int index = 0; index < config.WaveCount(); ++index) {
-            if (const auto weight = WeightOf(config.Combats[index]->SpawnConfig); weight > greatest) {
-                greatest = weight;
-                heaviest = {level->Scene, config.AssetId(), index + 1};
-            }
+            const Stage::SpawnConfig& wave = config.Combats[index]->SpawnConfig;
+            waves.push_back({level->Scene, config.AssetId(), index + 1, wave.EnemyInfos.size(), HitPointsOf(wave)});
         }
     }
-    return heaviest;
+    return {std::ranges::max(waves, {}, [](const WavePlace& wave) { return std::pair(wave.enemies, wave.hitPoints); }),
+            std::ranges::max(waves, {}, &WavePlace::hitPoints)};
 }
 
 std::vector<FrameCost> Scenarios::Battle(const WavePlace& wave, std::uint64_t seed) {

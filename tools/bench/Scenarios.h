@@ -16,11 +16,13 @@ struct WavePlace {
     /// The asset that lists the level's waves.
     std::string config;
     /// From 1.
-    int number = 0;
+    int number;
+    std::size_t enemies;
+    float hitPoints;
 };
 
-/// The wave with the most enemies; of several, the one with the most hit points.
-WavePlace FindHeaviestWave();
+/// A wave is heavy by its enemies' number or by their hit points. This gives the heaviest by each.
+std::vector<WavePlace> FindHeaviestWaves();
 /// From the press on Start to the wave's end, on a full board and at top speed, with the bot casting spells.
 std::vector<FrameCost> Battle(const WavePlace& wave, std::uint64_t seed);
 
