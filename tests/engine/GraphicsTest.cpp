@@ -53,6 +53,34 @@ TEST_F(GraphicsTest, AMissingSpriteIsAMistakeInContent) {
                 testing::Contains(HasSubstr("bad.yaml:2: SpriteRenderer.sprite: no sprite 'ui/nothing'")));
 }
 
+TEST_F(GraphicsTest, OnlyWhatIsUprightAndOpaqueSavesDrawingWhatLiesBeneathIt) {
+    const Rect cover{{300, 500}, {700, 1100}};
+    const auto hiddenBy = [&](const std::function<void(const Painter&)>& paint) {
+        Frame frame;
+        Paint(frame, paint);
+        const float alone = PaintedArea(frame);
+        Paint(frame, [&](const Painter& screen) {
+            screen.Draw({}, {Vec2(0), Vec2(1000, 1500)});
+            paint(screen);
+        });
+        return (alone + 1000 * 1500 - PaintedArea(frame)) / AreaOf(cover);
+    };
+    const auto board = ReadAs<Sprite>(Node::Parse("field/board", "test"));
+    const auto glow = ReadAs<Sprite>(Node::Parse("fx/glow", "test"));
+    const Affine tilted = Affine::From(Vec2(0), 5, Vec2(1));
+
+    EXPECT_NEAR(hiddenBy([&](const Painter& p) { p.Draw({}, cover); }), 1, 0.001f);
+    EXPECT_NEAR(hiddenBy([&](const Painter& p) { p.WithClip({Vec2(0), {500, 2000}}).Draw({}, cover); }), 0.5f, 0.001f);
+    EXPECT_NEAR(hiddenBy([&](const Painter& p) { p.Draw(board, cover); }), 0.9f, 0.08f);
+    EXPECT_NEAR(hiddenBy([&](const Painter& p) {
+                    p.Draw(glow, cover);
+                    p.WithAlpha(0.9f).Draw({}, cover);
+                    p.WithTransform(tilted).Draw({}, cover);
+                    p.DrawFilled({}, cover, {}, FillMethod::Radial, 0.2f);
+                }),
+                0, 0.001f);
+}
+
 TEST_F(GraphicsTest, TheCameraPutsSpritesOnTheScreen) {
     const auto camera = Spawn("{position: [1, 2], components: {Camera: {orthographicSize: 9.6}}}")->Get<Camera>();
     const auto square = Spawn("{position: [3, 1], components: {SpriteRenderer: {sprite: fx/glow, size: [2, 4]}}}");
@@ -152,7 +180,7 @@ TEST_F(GraphicsTest, TextStaysWholeAndInPlaceAtEveryWindowSizeThoughTheGlyphsOut
     const Rect atFullSize = PaintedBounds(frame);
 
     std::size_t texelsMade = 0;
-    for (float pixelScale = 0.5f; pixelScale < 2; pixelScale += 0.05f) {
+    for (float pixelScale = 0.5f; pixelScale < 2; pixelScale += 0.025f) {
         Paint(frame, paint, pixelScale);
         EXPECT_EQ(frame.Vertices().size(), 8 * 2 * 6u);
         EXPECT_LT(glm::distance(PaintedBounds(frame).min, atFullSize.min), 8);
@@ -161,7 +189,7 @@ TEST_F(GraphicsTest, TextStaysWholeAndInPlaceAtEveryWindowSizeThoughTheGlyphsOut
             texelsMade += upload.texels.size();
         }
     }
-    EXPECT_GT(texelsMade, std::size_t(frame.GetAtlas().Size().x * frame.GetAtlas().Size().y));
+    EXPECT_GT(texelsMade, std::size_t(Atlas::Size * Atlas::Size));
 }
 
 } // namespace

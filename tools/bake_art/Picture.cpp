@@ -7,6 +7,7 @@
 
 #include "Drawing.h"
 #include "engine/graphics/Owned.h"
+#include "engine/graphics/frame/Polygon.h"
 
 namespace BakeArt {
 
@@ -41,6 +42,27 @@ std::vector<Texel> Render(RsvgHandle* handle, const std::string& id, Vec2 size, 
     return texels;
 }
 
+/// The largest rectangle of opaque texels, from the top left.
+Rect LargestSolid(const std::vector<Texel>& texels, Vec2i resolution) {
+    Rect largest;
+    // How far the opaque texels reach up from the row. The extra column ends every run.
+    std::vector<int> heights(resolution.x + 1);
+    for (int y = 0; y < resolution.y; ++y) {
+        std::vector<int> rising;
+        for (int x = 0; x <= resolution.x; ++x) {
+            heights[x] = x < resolution.x && texels[y * resolution.x + x].a == 255 ? heights[x] + 1 : 0;
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const Rect found{Vec2(rising.empty() ? 0 : rising.back() + 1, y + 1 - height), Vec2(x, y + 1)};
+                largest = std::ranges::max(largest, found, {}, AreaOf);
+            }
+            rising.push_back(x);
+        }
+    }
+    return largest;
+}
+
 Picture Trim(SpriteRecord record, const std::vector<Texel>& texels, Vec2i resolution) {
     Vec2i first = resolution;
     Vec2i end(0);
@@ -59,14 +81,18 @@ Picture Trim(SpriteRecord record, const std::vector<Texel>& texels, Vec2i resolu
     end = glm::min(end + KeptMargin, resolution);
 
     const Vec2 texelSize = record.size / Vec2(resolution);
-    record.trimmed = {Vec2(first.x, resolution.y - end.y) * texelSize, Vec2(end.x, resolution.y - first.y) * texelSize};
+    const auto inPicture = [&](const Rect& fromTop) {
+        return Rect{Vec2(fromTop.min.x, resolution.y - fromTop.max.y) * texelSize,
+                    Vec2(fromTop.max.x, resolution.y - fromTop.min.y) * texelSize};
+    };
+    record.trimmed = inPicture({first, end});
+    record.solid = inPicture(LargestSolid(texels, resolution));
     record.resolution = end - first;
     Picture picture{record};
     for (int y = first.y; y < end.y; ++y) {
         const Texel* row = &texels[y * resolution.x];
         picture.texels.insert(picture.texels.end(), row + first.x, row + end.x);
     }
-    picture.record.isOpaque = std::ranges::all_of(picture.texels, [](Texel texel) { return texel.a == 255; });
     return picture;
 }
 

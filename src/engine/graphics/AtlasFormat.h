@@ -31,13 +31,14 @@ struct SpriteRecord {
     Border border;
     /// What is left of the picture without its empty margins.
     Rect trimmed;
-    /// How many texels that has each way, and where they begin in the texel file.
+    /// The largest rectangle in it that nothing shines through.
+    Rect solid;
+    /// How many texels the trimmed picture has each way, and where they begin in the texel file.
     Vec2i resolution{0};
     int firstTexel = 0;
     int partCount = 0;
     int parentPart = -1;
     float restAlpha = 1;
-    int isOpaque = false;
 };
 
 /// What the baker leaves for the game. Both files are plain dumps, so that loading them is mere copying.

@@ -55,6 +55,8 @@ struct Display::Device {
     void Open(SDL_Window* window) {
         renderer.reset(CreateOpenGlRenderer(window));
         Require(renderer != nullptr, "draw with OpenGL");
+        atlas = CreateTexture(Vec2i(Atlas::Size), SDL_TEXTUREACCESS_STATIC);
+        SDL_SetTextureScaleMode(atlas.get(), SDL_ScaleModeLinear);
     }
 
     Texture CreateTexture(Vec2i size, SDL_TextureAccess access) const {
@@ -64,11 +66,6 @@ struct Display::Device {
     }
 
     void UpdateTexture(Atlas& layout) {
-        if (std::exchange(atlasSize, layout.Size()) != layout.Size()) {
-            atlas.reset();
-            atlas = CreateTexture(atlasSize, SDL_TEXTUREACCESS_STATIC);
-            SDL_SetTextureScaleMode(atlas.get(), SDL_ScaleModeLinear);
-        }
         for (const auto& [at, size, texels] : layout.TakeUploads()) {
             const SDL_Rect rect{at.x, at.y, size.x, size.y};
             SDL_UpdateTexture(atlas.get(), &rect, texels.data(), size.x * sizeof(Texel));
@@ -102,7 +99,6 @@ struct Display::Device {
     Owned<SDL_Window, SDL_DestroyWindow> hiddenWindow;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
     Texture atlas;
-    Vec2i atlasSize{0};
     std::optional<Frame> frame;
 };
 

@@ -10,15 +10,16 @@ namespace {
 
 /// Drawing without blending is faster but takes a batch of its own, which only so large a share of the screen repays.
 constexpr float UnblendedShare = 0.2f;
+/// Without a graphics card every layer of pixels counts. Still, a cover of less than this share of the screen is not
+/// worth testing against, and a cut that saves less than that is not worth its triangles.
+constexpr float LeastCoverShare = 0.02f;
+constexpr float LeastCutShare = 0.005f;
 
-float AreaOf(std::span<const Polygon::Corner> corners) {
-    float doubled = 0;
-    for (std::size_t i = 2; i < corners.size(); ++i) {
-        const Vec2 a = corners[i - 1].position - corners[0].position;
-        const Vec2 b = corners[i].position - corners[0].position;
-        doubled += a.x * b.y - a.y * b.x;
-    }
-    return std::abs(doubled) / 2;
+/// What is left of a rectangle with a hole in it: below, above, left and right.
+std::array<Rect, 4> StripsRound(const Rect& hole, const Rect& whole) {
+    return {Rect{whole.min, {whole.max.x, hole.min.y}}, Rect{{whole.min.x, hole.max.y}, whole.max},
+            Rect{{whole.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+            Rect{{hole.max.x, hole.min.y}, {whole.max.x, hole.max.y}}};
 }
 
 unsigned char ToByte(float value) {
@@ -30,46 +31,79 @@ unsigned char ToByte(float value) {
 void Frame::Build(float pixelScale) {
     _pixelScale = pixelScale;
     _screenSize = Screen::Size();
+    // Refilling the atlas makes a slow frame, which nobody notices at a change of scene.
+    if (!std::exchange(_scene, Owner::CurrentScene()).IsAlive() && _atlas.IsCrowded()) {
+        _atlas.Clear();
+    }
     Paint();
     if (_atlas.HasOverflowed()) {
         _atlas.Clear();
         Paint();
     }
-    if (_atlas.HasOverflowed() && _atlas.Grow()) {
-        Paint();
+
+    _vertices.clear();
+    _batches.clear();
+    for (const Piece& piece : _pieces) {
+        EmitUncovered(piece);
     }
 }
 
 void Frame::Paint() {
-    _vertices.clear();
-    _batches.clear();
+    _pieces.clear();
+    _covers.clear();
     const Painter screen(*this);
     PaintScene(screen);
     DebugLines::Paint(screen);
 }
 
 void Frame::Add(const Polygon& polygon, Color color, bool isOpaque) {
-    const auto corners = polygon.Corners();
-    if (corners.size() < 3) {
+    const bool isBlended = !isOpaque || color.a < 1 || ShareOfScreen(polygon.Bounds()) < UnblendedShare;
+    const float alpha = std::min(color.a, 1.0f);
+    const std::array bytes{ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+                           ToByte(alpha)};
+    _pieces.push_back({polygon, bytes, isBlended, _covers.size()});
+}
+
+void Frame::Cover(const Rect& rect) {
+    if (ShareOfScreen(rect) >= LeastCoverShare) {
+        _covers.push_back(rect);
+    }
+}
+
+void Frame::EmitUncovered(const Piece& piece) {
+    if (piece.polygon.Corners().size() < 3) {
         return;
     }
-    const bool covers = isOpaque && color.a >= 1;
-    const float coveredShare = covers ? AreaOf(corners) / (_screenSize.x * _screenSize.y) : 0;
-    if (coveredShare > 0.9999f) {
-        _vertices.clear();
-        _batches.clear();
+    const Rect bounds = piece.polygon.Bounds();
+    for (std::size_t index = piece.firstCover; index < _covers.size(); ++index) {
+        const Rect hidden = Intersection(bounds, _covers[index]);
+        if (hidden == bounds) {
+            return;
+        }
+        if (ShareOfScreen(hidden) >= LeastCutShare) {
+            for (const Rect& strip : StripsRound(hidden, bounds)) {
+                if (!IsEmpty(strip)) {
+                    Piece rest{piece.polygon, piece.color, piece.isBlended, index + 1};
+                    rest.polygon.Keep(strip);
+                    EmitUncovered(rest);
+                }
+            }
+            return;
+        }
     }
-    const bool isBlended = coveredShare < UnblendedShare;
-    if (_batches.empty() || _batches.back().isBlended != isBlended) {
-        _batches.push_back({_vertices.size(), 0, isBlended});
-    }
+    Emit(piece);
+}
 
-    const float alpha = std::min(color.a, 1.0f);
-    const std::array bytes{ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha)};
-    const Vec2 texelSize = 1.0f / Vec2(_atlas.Size());
+void Frame::Emit(const Piece& piece) {
+    if (_batches.empty() || _batches.back().isBlended != piece.isBlended) {
+        _batches.push_back({_vertices.size(), 0, piece.isBlended});
+    }
+    const auto corners = piece.polygon.Corners();
+    const Vec2 texelSize = 1.0f / Vec2(Atlas::Size);
     for (std::size_t i = 2; i < corners.size(); ++i) {
         for (const auto& [position, texel] : {corners[0], corners[i - 1], corners[i]}) {
-            _vertices.push_back({Vec2(position.x, _screenSize.y - position.y) * _pixelScale, bytes, texel * texelSize});
+            _vertices.push_back(
+                {Vec2(position.x, _screenSize.y - position.y) * _pixelScale, piece.color, texel * texelSize});
         }
     }
     _batches.back().count = _vertices.size() - _batches.back().first;

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/frame/Atlas.h"
 #include "engine/graphics/frame/Polygon.h"
+#include "engine/scene/Ref.h"
 
 namespace Engine {
 
@@ -38,13 +39,29 @@ public:
 
     /// Takes a polygon in screen pixels. `isOpaque` says that all its texels are.
     void Add(const Polygon& polygon, Color color, bool isOpaque);
+    /// Says that nothing added so far will show through that part of the screen, so that it need not be drawn.
+    void Cover(const Rect& rect);
 
 private:
+    struct Piece {
+        Polygon polygon;
+        std::array<unsigned char, 4> color;
+        bool isBlended;
+        /// The covers from this one on lie over it.
+        std::size_t firstCover;
+    };
+
+    float ShareOfScreen(const Rect& rect) const { return AreaOf(rect) / (_screenSize.x * _screenSize.y); }
     void Paint();
+    void EmitUncovered(const Piece& piece);
+    void Emit(const Piece& piece);
 
     Atlas _atlas;
     float _pixelScale = 1;
     Vec2 _screenSize{0};
+    Owner _scene = Owner::CurrentScene();
+    std::vector<Piece> _pieces;
+    std::vector<Rect> _covers;
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
 };

@@ -12,14 +12,6 @@ constexpr float MostTexelsPerPixel = 2.1f;
 constexpr int MostHalvings = 3;
 constexpr float MostTiles = 4096;
 
-bool IsEmpty(const Rect& rect) {
-    return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y);
-}
-
-Rect Intersection(const Rect& a, const Rect& b) {
-    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
-}
-
 } // namespace
 
 /// Draws pieces of one sprite, all at the same resolution.
@@ -34,6 +26,9 @@ public:
         while (halvings < MostHalvings && pixelsPerTexel * (1 << halvings) * MostTexelsPerPixel < 1) {
             ++halvings;
         }
+        // Smoothing draws in the texels round the solid part.
+        const Vec2 blur = _sprite.trimmed.Size() / Vec2(_sprite.resolution) * static_cast<float>(2 << halvings);
+        _solid = IsOpaque() ? _sprite.solid : Rect{_sprite.solid.min + blur, _sprite.solid.max - blur};
         _patch = atlas.SpritePatch(_sprite, halvings, false);
         if (tint.flash > 0) {
             _silhouette = atlas.SpritePatch(_sprite, halvings, true);
@@ -46,15 +41,21 @@ public:
         if (IsEmpty(shown) || IsEmpty(target)) {
             return;
         }
-        const auto within = [&](const Rect& whole) {
-            return Rect{(shown.min - whole.min) / whole.Size(), (shown.max - whole.min) / whole.Size()};
+        const auto within = [](const Rect& whole, const Rect& part) {
+            return Rect{(part.min - whole.min) / whole.Size(), (part.max - whole.min) / whole.Size()};
         };
-        const Rect ofSource = within(source);
-        const Rect ofPatch = within(_sprite.trimmed);
-        // Mixing hits the target's corners exactly, so that no seam opens between pieces.
-        const Rect rect{glm::mix(target.min, target.max, ofSource.min), glm::mix(target.min, target.max, ofSource.max)};
+        const auto onTarget = [&](const Rect& part) {
+            const Rect share = within(source, part);
+            // Mixing hits the target's corners exactly, so that no seam opens between pieces.
+            return Rect{glm::mix(target.min, target.max, share.min), glm::mix(target.min, target.max, share.max)};
+        };
+        if (const Rect solid = Intersection(source, _solid); cuts.empty() && !IsEmpty(solid)) {
+            _painter.Cover(onTarget(solid), _tint);
+        }
+        const Rect ofPatch = within(_sprite.trimmed, shown);
         const auto fill = [&](const Patch& patch, const Color& color) {
-            _painter.Fill({rect, patch.At(ofPatch.min), patch.At(ofPatch.max)}, cuts, {color}, _sprite.isOpaque);
+            _painter.Fill({onTarget(shown), patch.At(ofPatch.min), patch.At(ofPatch.max)}, cuts,
+                          {color}, IsOpaque());
         };
         fill(_patch, _tint.color);
         if (_tint.flash > 0) {
@@ -93,9 +94,12 @@ public:
     }
 
 private:
+    bool IsOpaque() const { return _sprite.solid == _sprite.trimmed; }
+
     const Painter& _painter;
     const SpriteRecord& _sprite;
     Tint _tint;
+    Rect _solid;
     Patch _patch;
     Patch _silhouette;
 };
@@ -179,7 +183,17 @@ void Painter::DrawStretched(Sprite sprite, const Rect& rect, const Tint& tint, s
     } else {
         const Vec2 white = _frame->GetAtlas().White().At(Vec2(0.5f));
         const Color color = Lerp(tint.color, Color().WithAlpha(tint.color.a), tint.flash);
+        if (cuts.empty()) {
+            Cover(rect, tint);
+        }
         Fill({rect, white, white}, cuts, {color}, true);
+    }
+}
+
+void Painter::Cover(const Rect& rect, const Tint& tint) const {
+    const bool isUpright = _toScreen.xAxis.y == 0 && _toScreen.yAxis.x == 0;
+    if (isUpright && tint.color.a * _alpha >= 1) {
+        _frame->Cover(Intersection(_toScreen.Bounds(rect), _clip));
     }
 }
 

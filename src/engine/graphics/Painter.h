@@ -64,6 +64,8 @@ private:
     class Brush;
 
     void DrawStretched(Sprite sprite, const Rect& rect, const Tint& tint, std::span<const HalfPlane> cuts) const;
+    /// Tells the frame that opaque texels are about to be drawn there.
+    void Cover(const Rect& rect, const Tint& tint) const;
     void Fill(Polygon polygon, std::span<const HalfPlane> cuts, const Tint& tint, bool isOpaque) const;
 
     Frame* _frame;

@@ -9,10 +9,6 @@ namespace Engine {
 
 namespace {
 
-constexpr int Width = 4096;
-/// Room for a whole screen. More would only delay the first frame, which waits for the memory.
-constexpr int FirstHeight = 2048;
-constexpr int GreatestHeight = 4096;
 /// Each picture's outermost texels are repeated this far round it, so that smoothing never picks up a neighbour.
 constexpr int Padding = 1;
 
@@ -50,12 +46,12 @@ void Halve(std::vector<Texel>& texels, Vec2i& size) {
 
 struct Atlas::Packer {
     stbrp_context context;
-    std::array<stbrp_node, Width> nodes;
+    std::array<stbrp_node, Size> nodes;
 };
 
 Atlas::Atlas()
     : _baked(Run::Current().Options().bakedFolder / AtlasFormat::TexelFile, std::ios::binary),
-      _size(Width, FirstHeight), _packer(std::make_unique<Packer>()) {
+      _packer(std::make_unique<Packer>()) {
     Clear();
 }
 
@@ -95,21 +91,13 @@ const Atlas::Glyph& Atlas::GlyphFor(const GlyphKey& key) {
 }
 
 void Atlas::Clear() {
-    stbrp_init_target(&_packer->context, _size.x, _size.y, _packer->nodes.data(), Width);
+    stbrp_init_target(&_packer->context, Size, Size, _packer->nodes.data(), Size);
     _sprites.clear();
     _glyphs.clear();
     _uploads.clear();
+    _storedTexels = 0;
     _hasOverflowed = false;
     _white = Patch::From(*Store({WhiteTexel(255)}, Vec2i(1)), Vec2(1));
-}
-
-bool Atlas::Grow() {
-    if (_size.y == GreatestHeight) {
-        return false;
-    }
-    _size.y = GreatestHeight;
-    Clear();
-    return true;
 }
 
 std::vector<Texel> Atlas::ReadTexels(const SpriteRecord& sprite) {
@@ -128,6 +116,7 @@ std::optional<Vec2> Atlas::Store(const std::vector<Texel>& texels, Vec2i size) {
         _hasOverflowed = true;
         return std::nullopt;
     }
+    _storedTexels += padded.x * padded.y;
     Upload& upload = _uploads.emplace_back(Upload{{rect.x, rect.y}, padded});
     upload.texels.reserve(padded.x * padded.y);
     for (int y = -Padding; y < size.y + Padding; ++y) {

@@ -41,10 +41,11 @@ public:
         Rect bounds;
     };
 
+    /// In texels each way: room for all that one scene shows.
+    static constexpr int Size = 4096;
+
     Atlas();
     ~Atlas();
-
-    Vec2i Size() const { return _size; }
 
     const Patch& White() const { return _white; }
     /// The sprite's texels, halved that many times; as a silhouette they are white.
@@ -53,10 +54,10 @@ public:
 
     /// Whether something has found no room since it was cleared.
     bool HasOverflowed() const { return _hasOverflowed; }
+    /// Whether it may lack the room for another scene.
+    bool IsCrowded() const { return _storedTexels > Size * Size / 4; }
     /// Ends every patch that was handed out.
     void Clear();
-    /// Clears it and makes it larger; false when it is as large as it may be.
-    bool Grow();
     /// What the device has to copy into the texture before it draws.
     std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
 
@@ -68,12 +69,12 @@ private:
     std::optional<Vec2> Store(const std::vector<Texel>& texels, Vec2i size);
 
     std::ifstream _baked;
-    Vec2i _size;
     std::unique_ptr<Packer> _packer;
     Patch _white;
     std::map<std::tuple<int, int, bool>, Patch> _sprites;
     std::map<GlyphKey, Glyph> _glyphs;
     std::vector<Upload> _uploads;
+    int _storedTexels = 0;
     bool _hasOverflowed = false;
 };
 

@@ -5,6 +5,14 @@
 
 namespace Engine {
 
+Rect Polygon::Bounds() const {
+    Rect bounds{_corners[0].position, _corners[0].position};
+    for (const Corner& corner : Corners()) {
+        bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+    }
+    return bounds;
+}
+
 void Polygon::Transform(const Affine& affine) {
     for (Corner& corner : std::span(_corners.data(), _count)) {
         corner.position = affine * corner.position;

@@ -7,6 +7,18 @@
 
 namespace Engine {
 
+inline bool IsEmpty(const Rect& rect) {
+    return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y);
+}
+
+inline float AreaOf(const Rect& rect) {
+    return IsEmpty(rect) ? 0 : rect.Size().x * rect.Size().y;
+}
+
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
 /// The side of a line to which its normal points.
 struct HalfPlane {
     Vec2 point;
@@ -29,6 +41,7 @@ public:
                     {{rect.min.x, rect.max.y}, {first.x, last.y}}}} {}
 
     std::span<const Corner> Corners() const { return {_corners.data(), _count}; }
+    Rect Bounds() const;
 
     void Transform(const Affine& affine);
     void Keep(const HalfPlane& side);
