@@ -59,8 +59,7 @@ void Frame::Paint() {
 void Frame::Add(const Polygon& polygon, Color color, bool isOpaque) {
     const bool isBlended = !isOpaque || color.a < 1 || ShareOfScreen(polygon.Bounds()) < UnblendedShare;
     const float alpha = std::min(color.a, 1.0f);
-    const std::array bytes{ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
-                           ToByte(alpha)};
+    const std::array bytes{ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha)};
     _pieces.push_back({polygon, bytes, isBlended, _covers.size()});
 }
 

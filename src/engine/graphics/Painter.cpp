@@ -54,8 +54,7 @@ public:
         }
         const Rect ofPatch = within(_sprite.trimmed, shown);
         const auto fill = [&](const Patch& patch, const Color& color) {
-            _painter.Fill({onTarget(shown), patch.At(ofPatch.min), patch.At(ofPatch.max)}, cuts,
-                          {color}, IsOpaque());
+            _painter.Fill({onTarget(shown), patch.At(ofPatch.min), patch.At(ofPatch.max)}, cuts, {color}, IsOpaque());
         };
         fill(_patch, _tint.color);
         if (_tint.flash > 0) {
