@@ -42,13 +42,12 @@ TEST_F(ParticleTest, EmitsWhatItsFieldsAskForAtAnyGameSpeed) {
     }
 }
 
-TEST_F(ParticleTest, OnlyRealTimeSystemsPlayInAPauseAndStoppedOnesDieOut) {
+TEST_F(ParticleTest, OnlyRealTimeSystemsPlayInAPauseAndSpentOnesDieOut) {
     const auto paused = SpawnSystem("rate: 30, looping: true");
-    const auto real = SpawnSystem("rate: 30, looping: true, realTime: true");
+    const auto real = SpawnSystem("rate: 30, duration: 2, realTime: true");
     Time::SetSpeed(0);
     Play(2);
     EXPECT_EQ(paused->ParticleCount(), 0);
-    real->Stop();
     EXPECT_TRUE(real->IsAlive());
     Play(1.1f);
     EXPECT_FALSE(real->IsAlive());

@@ -26,12 +26,6 @@ void ParticleSystem::Play() {
     }
 }
 
-void ParticleSystem::Stop() {
-    for (const auto& system : GetObject()->GetAllBelow<ParticleSystem>()) {
-        system->_clock.reset();
-    }
-}
-
 bool ParticleSystem::IsAlive() const {
     return std::ranges::any_of(GetObject()->GetAllBelow<ParticleSystem>(),
                                [](const auto& system) { return system->_clock || !system->_particles.empty(); });

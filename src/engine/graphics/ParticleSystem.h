@@ -14,8 +14,6 @@ class ParticleSystem final : public WorldGraphic {
 public:
     /// Starts this system and those below it from their beginning.
     void Play();
-    /// They emit no more; the particles that are out live on.
-    void Stop();
     /// Whether one of them is still to emit or has particles.
     bool IsAlive() const;
     int ParticleCount() const { return static_cast<int>(_particles.size()); }

@@ -60,14 +60,10 @@ void LayoutGroup::Describe(Fields& fields) {
 
 LayoutGroup::Block LineLayout::Plan(const std::vector<Object*>& children, Vec2 room) const {
     const int across = 1 - _axis;
-    const auto count = static_cast<float>(children.size());
     std::vector<Vec2> sizes;
     Block block;
     for (const Object* child : children) {
         Vec2& size = sizes.emplace_back(child->Size());
-        if (share) {
-            size[_axis] = (room[_axis] - spacing[_axis] * (count - 1)) / count;
-        }
         if (stretch) {
             size[across] = room[across];
         }
@@ -87,7 +83,7 @@ LayoutGroup::Block LineLayout::Plan(const std::vector<Object*>& children, Vec2 r
 
 void LineLayout::Describe(Fields& fields) {
     LayoutGroup::Describe(fields);
-    fields("stretch", stretch)("share", share);
+    fields("stretch", stretch);
 }
 
 LayoutGroup::Block GridLayout::Plan(const std::vector<Object*>& children, Vec2 room) const {

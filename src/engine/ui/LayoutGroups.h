@@ -35,13 +35,11 @@ private:
     std::vector<std::pair<Ref<Object>, Rect>> _placed;
 };
 
-/// Children in one line. Each keeps its size, unless `stretch` or `share` gives it one.
+/// Children in one line. Each keeps its size, unless `stretch` gives it a thickness.
 class LineLayout : public LayoutGroup {
 public:
     /// Every child is as thick as the line.
     bool stretch = false;
-    /// The children share the line's length equally.
-    bool share = false;
 
     void Describe(Fields& fields) override;
 

@@ -36,14 +36,11 @@ void Toggle::ShowState() {
     if (whenOn) {
         whenOn->SetActive(_isOn);
     }
-    if (whenOff) {
-        whenOff->SetActive(!_isOn);
-    }
 }
 
 void Toggle::Describe(Fields& fields) {
     Selectable::Describe(fields);
-    fields("isOn", _isOn)("group", group)("whenOn", whenOn)("whenOff", whenOff)("onValueChanged", onValueChanged);
+    fields("isOn", _isOn)("group", group)("whenOn", whenOn)("onValueChanged", onValueChanged);
 }
 
 } // namespace Engine

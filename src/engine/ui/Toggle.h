@@ -12,9 +12,8 @@ class ToggleGroup final : public Component {};
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
     Ref<ToggleGroup> group;
-    /// Objects that are shown only while it is on, and only while it is off.
+    /// Shown only while it is on.
     Ref<Object> whenOn;
-    Ref<Object> whenOff;
     /// The listeners wired in content, which get the new value and run before `ValueChanged`.
     std::vector<BoolCall> onValueChanged;
     Event<bool> ValueChanged;

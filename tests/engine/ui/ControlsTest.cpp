@@ -165,12 +165,12 @@ TEST_F(ControlsTest, TogglesOfAGroupAreExclusive) {
   - &switch
     name: Alone
     rect: {at: [0, 300], size: 100}
-    components: {Image: {}, Toggle: {whenOn: ./On, whenOff: ./Off}}
-    children: [name: "On", name: "Off"]
+    components: {Image: {}, Toggle: {whenOn: ./On}}
+    children: [name: "On"]
   - <<: *switch
     name: A
     rect: {size: 100}
-    components: {Image: {}, ToggleGroup: {}, Toggle: {whenOn: ./On, whenOff: ./Off, group: ., isOn: true}}
+    components: {Image: {}, ToggleGroup: {}, Toggle: {whenOn: ./On, group: ., isOn: true}}
   - name: B
     <<: *switch
     rect: {at: [0, -300], size: 100}
@@ -186,7 +186,7 @@ TEST_F(ControlsTest, TogglesOfAGroupAreExclusive) {
         Tap(CenterOf(name));
     }
     EXPECT_THAT(changes, ElementsAre("Alone on", "Alone off", "A off", "B on"));
-    for (const char* path : {"Page", "A/Off", "B/On"}) {
+    for (const char* path : {"Page", "B/On"}) {
         EXPECT_TRUE(canvas->Find(path)->IsActiveSelf()) << path;
     }
     EXPECT_FALSE(canvas->Find("A/On")->IsActiveSelf());
@@ -219,13 +219,14 @@ protected:
     children:
       - name: Strip
         rect: {anchor: stretch-left, pivot: left, size: [2160, 0]}
-        components: {RowLayout: {share: true}}
+        components: {RowLayout: {}}
         children:
           - from: ui/scroll_list
+            rect: {size: [1080, 800]}
             set:
               Content.ColumnLayout.padding: 0
               Content.children: [{name: Item, from: ui/button, rect: {size: 2000}}]
-          - {name: Second})");
+          - {name: Second, rect: {size: [1080, 800]}})");
         pages = At<ScrollView>("Pages");
         list = At<ScrollView>("Pages/Strip/List");
     }

@@ -23,7 +23,7 @@ TEST_F(LayoutTest, GroupsPlaceTheirShownChildrenAtOnceWhenRebuilt) {
     const std::pair<std::string, std::string> cases[] = {
         {"RowLayout: {spacing: 10}", "[80,80 100x40][190,70 60x60][260,80 60x40]"},
         {"RowLayout: {align: bottom-right, padding: [0, 0, 5, 7]}", "[175,7 100x40][275,7 60x60][335,7 60x40]"},
-        {"RowLayout: {share: true, stretch: true, spacing: 20}", "[0,0 120x200][140,0 120x200][280,0 120x200]"},
+        {"RowLayout: {stretch: true, spacing: 20}", "[70,0 100x200][190,0 60x200][270,0 60x200]"},
         {"ColumnLayout: {align: top-left, padding: 10}", "[10,150 100x40][10,90 60x60][10,50 60x40]"},
         {"GridLayout: {cellSize: [150, 50], spacing: 20}", "[40,110 150x50][210,110 150x50][40,40 150x50]"},
         {"GridLayout: {cellSize: 50, columns: 2, centerLastRow: true}", "[150,100 50x50][200,100 50x50][175,50 50x50]"},
