@@ -13,6 +13,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/SkeletonGraphic.h"
+#include "engine/ui/Layout.h"
 #include "meta/chests/ChestOpeningView.h"
 #include "support/MenuTest.h"
 #include "units/repo/EnemyRepo.h"
@@ -213,7 +214,10 @@ TEST_F(GameContentTest, EveryClipAndAnimationThatIsPlayedByNameIsThere) {
 TEST_F(GameContentTest, EveryTextOfEverySceneFitsItsLabel) {
     const auto expectAllToFit = [] {
         for (const Ref<Label>& label : FindAllInScene<Label>(Hidden::Include)) {
-            EXPECT_FALSE(label->IsClipped()) << label->GetObject()->Path() << ": " << label->text;
+            // A label that grows with its text does so only once it is shown.
+            const bool willGrow =
+                label->GetObject()->Get<ContentFitter>() && !label->GetObject()->IsActiveInHierarchy();
+            EXPECT_TRUE(willGrow || !label->IsClipped()) << label->GetObject()->Path() << ": " << label->text;
         }
     };
     std::vector<std::string> scenes{"Bootstrap", "Tutorial", "Menu"};
