@@ -106,15 +106,14 @@ void PlayBattle(Recorder& recorder, PlayStyle style, int level, const Lineup& li
 
 void PlayOddBoards(Recorder& recorder, int level) {
     OpenLevel(recorder, level);
+    constexpr float Unbreakable = 1e6f;
+    *Fields::Of(Wall()).Find("_maxHp")->As<float>() = Unbreakable;
+    Wall().SetValue(Unbreakable);
+
     RandomSource dice(recorder.options.seed * 100 + level);
     Bot bot(recorder, PlayStyle::OnlyStart);
     const auto playUntil = [&](const std::function<bool()>& holds) {
-        PlayUntil(recorder, bot, [&] {
-            if (IsIn<CombatState>(recorder)) {
-                Wall().UpdateHealth(Wall().MaxHealth());
-            }
-            return holds() || IsIn<ResultState>(recorder);
-        });
+        PlayUntil(recorder, bot, [&] { return holds() || IsIn<ResultState>(recorder); });
         return !recorder.HasStalled() && !IsIn<ResultState>(recorder);
     };
     while (playUntil([&] { return IsIn<PrepareState>(recorder); })) {
