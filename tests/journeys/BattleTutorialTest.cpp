@@ -189,6 +189,25 @@ TEST_F(BattleTutorialTest, AFlickThatLiftsAndDropsInOneFramePassesTheStep) {
     EXPECT_EQ(Progress(), "begin 1 2 3");
 }
 
+// A spell that was cast unseen would never cool down while the game stands still.
+TEST_F(BattleTutorialTest, ASpellFlickedInOneFrameDoesNotStrandIt) {
+    OpenScene("Tutorial");
+    Reach(13);
+    InputQueue::TouchDown(Hole());
+    InputQueue::TouchMove(TouchToAimAt(SpellCell()));
+    TouchUp();
+    Reach(14);
+}
+
+TEST_F(BattleTutorialTest, TheDebugLabelNamesTheStep) {
+    ChangeContent("scenes/tutorial.yaml", "isDebug: false", "isDebug: true");
+    OpenScene("Tutorial");
+    Reach(3);
+    EXPECT_EQ(FindInScene("DebugLog")->Get<Label>()->text, "Step 3");
+    LetBotPlayUntil(&IsTutorialOver);
+    EXPECT_EQ(FindInScene("DebugLog")->Get<Label>()->text, "END");
+}
+
 TEST_F(BattleTutorialTest, ALevelWithoutManaAndWithAnEarlyEndStillLeadsOn) {
     UseWaves({"{Enemies: . . . g1 . . .}", "{Enemies: . . . g1 . . .}"}, "{DefaultSoftCap: 0}");
     for (const int step : {8, 11, 13}) {

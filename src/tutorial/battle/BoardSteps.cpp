@@ -36,14 +36,28 @@ void FTUEManager::StartStep1() {
 
 void FTUEManager::StartStep2() {
     BeginBoardStep(2);
+    const Ref<SpotlightOverlay> spotlight = _stage.ShowForTouching(_step2.row.focus);
+    _step2.ShowFinger(spotlight)->AnimFinished.Subscribe(this, &FTUEManager::HandleAnim_Step2);
     FillGrid2();
-    _step2.Start();
+    StartRoutine(Step2_Check1(spotlight));
+}
+
+Routine FTUEManager::Step2_Check1(Ref<SpotlightOverlay> step) {
+    co_await _step2.WaitForDrag();
+    StartRoutine(isForcedToSuccess ? Step2_Check2_ForcedSuccess(step) : Step2_Check2(step));
 }
 
 void FTUEManager::StartStep3() {
     BeginBoardStep(3);
+    const Ref<SpotlightOverlay> spotlight = _stage.ShowForTouching(_step3.row.focus);
+    _step3.ShowFinger(spotlight)->AnimFinished.Subscribe(this, &FTUEManager::HandleAnim_Step3);
     FillGrid3();
-    _step3.Start();
+    StartRoutine(Step3_Check1(spotlight));
+}
+
+Routine FTUEManager::Step3_Check1(Ref<SpotlightOverlay> step) {
+    co_await _step3.WaitForDrag();
+    StartRoutine(isForcedToSuccess ? Step3_Check2_ForcedSuccess(step) : Step3_Check2(step));
 }
 
 void FTUEManager::StartStep4() {
@@ -79,7 +93,20 @@ bool FTUEManager::IsBlockTurned() const {
 
 void FTUEManager::StartStep5() {
     BeginBoardStep(5);
-    _step5.Start();
+    Ref<SpotlightOverlay> spotlight = SpotlightOverlay::Current();
+    if (spotlight) {
+        // It is step 4's, whose finger has done its work.
+        spotlight->GetObject()->Children().back()->Destroy();
+    } else {
+        spotlight = _stage.ShowOpenAbove(_step5.row.focus);
+    }
+    _step5.ShowFinger(spotlight)->AnimFinished.Subscribe(this, &FTUEManager::HandleAnim_Step5);
+    StartRoutine(Step5_Check1(spotlight));
+}
+
+Routine FTUEManager::Step5_Check1(Ref<SpotlightOverlay> step) {
+    co_await _step5.WaitForDrag();
+    StartRoutine(isForcedToSuccess ? Step5_Check2_ForcedSuccess(step) : Step5_Check2(step));
 }
 
 void FTUEManager::EndStep5() {

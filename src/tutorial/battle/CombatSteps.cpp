@@ -23,7 +23,7 @@ void FTUEManager::StartStep8() {
 // The wave is over before its steps are: they would wait for enemies and a spell book that are gone.
 void FTUEManager::OnPhaseChanged() {
     AbandonStep();
-    _step13.RestoreSpell();
+    RestoreSpell();
     TimeScale::SetScale(1);
     StartStep16();
 }
@@ -72,34 +72,13 @@ void FTUEManager::StartStep11() {
     BeginStep(11);
     step11->GetObject()->SetActive(true);
     StartRoutine(WaitForNextStep());
-    _step13.CaptureTarget();
+    enemyPoser->GetObject()->SetPosition(_stage.CellCenter(spellTargetPos));
+    enemyPoser->Triggered.Subscribe(this, &FTUEManager::SetTargetEnemy);
 }
 
 Routine FTUEManager::WaitForNextStep() {
     co_await Seconds(step11Waiting);
     EndStep11();
-}
-
-void FTUEManager::StartStep12() {
-    BeginStep(12);
-    step11->GetObject()->SetActive(false);
-    TimeScale::SetScale(0);
-    _step13.KeepSpellAffordable();
-    _stage.ShowUntilTapped(step12, step12Finger, [this] { EndStep12(); });
-}
-
-void FTUEManager::StartStep13() {
-    BeginStep(13);
-    TimeScale::SetScale(0);
-    StopAllRoutines();
-    _step13.Start();
-}
-
-void FTUEManager::EndStep13() {
-    _step13.RestoreSpell();
-    TimeScale::SetScale(1);
-    StopAllRoutines();
-    StartStep14();
 }
 
 void FTUEManager::StartStep14() {

@@ -11,7 +11,8 @@ namespace Tarnwick::Brennova {
 
 void FTUEManager::Describe(Fields& fields) {
     _stage.Describe(fields);
-    fields("isDebug", isDebug)("debugLog", debugLog)("startToken", startToken)("endToken", endToken);
+    fields("isForcedToSuccess", isForcedToSuccess)("isDebug", isDebug)("debugLog", debugLog);
+    fields("startToken", startToken)("endToken", endToken);
     fields("ftueDeck", ftueDeck)("prepareView", prepareView);
     fields("settingsOverlay", settingsOverlay)("hintManager", hintManager);
     fields("shuffleButton", shuffleButton)("shuffleImage", _shuffleFace.image)("shuffleSprite", _shuffleFace.sprite);
@@ -38,7 +39,12 @@ void FTUEManager::Describe(Fields& fields) {
     fields("step8", step8)("step9", step9)("step9Collider", step9Collider);
     fields("step10", step10)("step10Frame", step10Frame)("step11", step11)("step11Waiting", step11Waiting);
     fields("step12", step12)("step12Finger", step12Finger);
-    _step13.Describe(fields);
+    fields("step13", step13)("step13finger", step13finger)("targetTemplate", targetTemplate);
+    fields("spellTargetPos", spellTargetPos)("step13Requirement", step13Requirement);
+    fields("spellBookManager", spellBookManager)("spellDefinitionSO", spellDefinitionSO);
+    fields("orginalSpellDefinitionSO", orginalSpellDefinitionSO)("spellItemWSController", spellItemWSController);
+    fields("enemyPoser", enemyPoser)("exampleActors13", exampleActors13);
+    fields("step13Target", step13Target)("step13Target2", step13Target2);
     fields("step14", step14)("step15", step15)("step15ManaTransform", step15ManaTransform);
     fields("step16", step16)("step16Focus", step16Focus);
 }
@@ -60,7 +66,8 @@ void FTUEManager::OnCreate() {
         look->Swap();
     }
     step0Overlay = Instantiate(_stage.overlayTemplate, _stage.canvas)->GetObject();
-    _step13.InjectSpell();
+    _spellBookBulletTime = spellBookManager->BulletTime();
+    PutInBook(spellDefinitionSO);
     _stage.puzzleBlockManager->GetDeck().AddCardToDeck(ftueDeck);
 
     float deckCost = 0;
@@ -75,7 +82,7 @@ bool FTUEManager::FitsThePlayer() const {
     const auto isInTeam = [&](const CharacterCard& card) {
         return static_cast<bool>(_stage.puzzleBlockManager->GetCharacterSpriteByType(card.CharacterType));
     };
-    return std::ranges::all_of(ftueDeck, isInTeam) && _step13.FitsTheBook();
+    return std::ranges::all_of(ftueDeck, isInTeam) && spellBookManager->GetIndexOfSpell(spellDefinitionSO->Id) >= 0;
 }
 
 void FTUEManager::OnStart() {
@@ -91,8 +98,6 @@ void FTUEManager::OnStart() {
     wire(_step2, &FTUEManager::StartStep2, &FTUEManager::ClearGrid2, &FTUEManager::EndStep2);
     wire(_step3, &FTUEManager::StartStep3, &FTUEManager::ClearGrid3, &FTUEManager::EndStep3);
     wire(_step5, &FTUEManager::StartStep5, &FTUEManager::ClearGrid5, &FTUEManager::EndStep5);
-    _step13.Refused.Subscribe(this, &FTUEManager::StartStep13);
-    _step13.Cast.Subscribe(this, &FTUEManager::EndStep13);
     _stage.gameManager->CurrentLevel()->Finished.Subscribe(this, &FTUEManager::OnLevelFinished);
 }
 
@@ -136,6 +141,9 @@ void FTUEManager::AbandonStep() {
     }
     for (const Ref<Object>& frame : {step10Frame, step15ManaTransform, step16Focus}) {
         frame->SetActive(false);
+    }
+    if (target) {
+        target->Destroy();
     }
 }
 

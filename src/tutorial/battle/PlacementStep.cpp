@@ -23,16 +23,9 @@ template <class Visit> void ForEachCell(const Grid& grid, Visit visit) {
 
 } // namespace
 
-void PlacementStep::Start() {
-    Ref<SpotlightOverlay> spotlight = SpotlightOverlay::Current();
-    if (spotlight) {
-        spotlight->GetObject()->Children().back()->Destroy();
-    } else {
-        spotlight = _stage.ShowForTouching(row.focus);
-    }
+Ref<FTUEAnimHandler> PlacementStep::ShowFinger(Ref<SpotlightOverlay> spotlight) {
     _finger.Show(row.finger, spotlight, row.slot->GetObject(), row.side);
-    _finger.AnimHandler()->AnimFinished.Subscribe(&_stage.host, [this](int index) { HandleAnim(index); });
-    _stage.host.StartRoutine(Check1(spotlight));
+    return _finger.AnimHandler();
 }
 
 void PlacementStep::FillGrid() const {
@@ -79,17 +72,16 @@ void PlacementStep::PlayDemo() {
     DemoFinger::Carry(soldier, row.soldierTarget, row.soldierSeconds);
 }
 
-Routine PlacementStep::Check1(Ref<SpotlightOverlay> step) {
+Routine PlacementStep::WaitForDrag() {
     // A flick can lift the block and drop it within one frame.
     while (IsBlockOnCard() && !AreCellsFilled()) {
         KeepCardAffordable();
         co_await EndOfFrame();
     }
     _stage.BlockTouches(true);
-    _stage.host.StartRoutine(_stage.isForcedToSuccess ? Check2_ForcedSuccess(step) : Check2(step));
 }
 
-Routine PlacementStep::Check2(Ref<SpotlightOverlay> step) {
+Routine PlacementStep::WatchDrop(Ref<SpotlightOverlay> step) {
     step->Close();
     // A card that has been played shows its empty block again, too.
     while (!IsBlockOnCard() || AreCellsFilled()) {
@@ -103,7 +95,7 @@ Routine PlacementStep::Check2(Ref<SpotlightOverlay> step) {
     Refused.Raise();
 }
 
-Routine PlacementStep::Check2_ForcedSuccess(Ref<SpotlightOverlay> step) {
+Routine PlacementStep::ForceDrop(Ref<SpotlightOverlay> step) {
     step->Close();
     while (_stage.puzzleBlockWSContainer->Child(GridManager::DragWitnessChild)->IsActiveInHierarchy()) {
         co_await EndOfFrame();

@@ -34,8 +34,8 @@ public:
     /// Every cell holds a fighter.
     Event<> Placed;
 
-    /// Takes over a spotlight that the step before has left, or else shows its own.
-    void Start();
+    /// Returns what relays the events of its clips, which are for HandleAnim.
+    Ref<FTUEAnimHandler> ShowFinger(Ref<SpotlightOverlay> spotlight);
     /// Shows the text, marks the step's cells, and closes all others.
     void FillGrid() const;
     /// Opens the board again, and takes the text away.
@@ -43,11 +43,11 @@ public:
     void HandleAnim(int index);
     void KeepCardAffordable() const { _stage.EnsureMana(row.slot->CharacterCard().ManaCost); }
 
-    /// Waits for the drag to begin.
-    Routine Check1(Ref<SpotlightOverlay> step);
-    /// Waits for its outcome.
-    Routine Check2(Ref<SpotlightOverlay> step);
-    Routine Check2_ForcedSuccess(Ref<SpotlightOverlay> step);
+    Routine WaitForDrag();
+    /// Raises Refused or Placed.
+    Routine WatchDrop(Ref<SpotlightOverlay> step);
+    /// Puts the fighters on their cells wherever the block is let go, and raises Placed.
+    Routine ForceDrop(Ref<SpotlightOverlay> step);
 
 private:
     void PlayDemo();

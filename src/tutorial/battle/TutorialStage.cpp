@@ -12,9 +12,7 @@ constexpr float TapFrameMultiplier = 1.4f;
 constexpr float TouchFrameMultiplier = 1.7f;
 constexpr float TapFingerLift = 100;
 
-Ref<SpotlightOverlay> ShowFramed(Ref<Object> target, const SpotlightOptionsAsset& asset, float frameMultiplier) {
-    SpotlightOverlay::DefaultOptions() = asset.options;
-    const Ref<SpotlightOverlay> spotlight = SpotlightOverlay::Show(target);
+Ref<SpotlightOverlay> StyleFrame(Ref<SpotlightOverlay> spotlight, float frameMultiplier) {
     const Ref<Image> frame = spotlight->GetObject()->Child(FrameChild)->Get<Image>();
     frame->color = Color();
     frame->pixelsPerUnitMultiplier = frameMultiplier;
@@ -28,7 +26,7 @@ void PlaceAtHeight(Ref<Object> object, float y) {
 }
 
 void TutorialStage::Describe(Fields& fields) {
-    fields("isForcedToSuccess", isForcedToSuccess)("overlayTemplate", overlayTemplate)("canvas", canvas);
+    fields("overlayTemplate", overlayTemplate)("canvas", canvas);
     fields("puzzleBlockWSContainer", puzzleBlockWSContainer)("puzzleBlockManager", puzzleBlockManager);
     fields("gridManager", gridManager)("gameManager", gameManager)("gridValidTemplate", gridValidTemplate);
     fields("optionStep1", optionStep1)("optionStep2", optionStep2);
@@ -48,7 +46,8 @@ void TutorialStage::BlockTouches(bool isBlocking) {
 }
 
 void TutorialStage::ShowUntilTapped(Ref<Object> target, const Template<>& finger, std::function<void()> passed) const {
-    const Ref<SpotlightOverlay> spotlight = ShowFramed(target, *optionStep1, TapFrameMultiplier);
+    SpotlightOverlay::DefaultOptions() = optionStep1->options;
+    const Ref<SpotlightOverlay> spotlight = StyleFrame(SpotlightOverlay::Show(target), TapFrameMultiplier);
     const Ref<Object> object = spotlight->GetObject();
     object->Add<FTUEStepHandler>()->StepPassed.Subscribe(&host, std::move(passed));
     const auto fadeOut = [this, spotlight] { host.StartRoutine(spotlight->FadeOut()); };
@@ -56,10 +55,15 @@ void TutorialStage::ShowUntilTapped(Ref<Object> target, const Template<>& finger
     PlaceAtHeight(Instantiate(finger, object)->Child(0), target->Position().y + TapFingerLift);
 }
 
-Ref<SpotlightOverlay> TutorialStage::ShowForTouching(Ref<Object> target) const {
-    const Ref<SpotlightOverlay> spotlight = ShowFramed(target, *optionStep2, TouchFrameMultiplier);
+Ref<SpotlightOverlay> TutorialStage::ShowOpenAbove(Ref<Object> target) const {
+    SpotlightOverlay::DefaultOptions() = optionStep2->options;
+    const Ref<SpotlightOverlay> spotlight = SpotlightOverlay::Show(target);
     spotlight->GetObject()->Child(TopPanelChild)->Get<Image>()->color = Color{0, 0, 0, 0};
     return spotlight;
+}
+
+Ref<SpotlightOverlay> TutorialStage::ShowForTouching(Ref<Object> target) const {
+    return StyleFrame(ShowOpenAbove(target), TouchFrameMultiplier);
 }
 
 void TutorialStage::CloseSpotlight() {

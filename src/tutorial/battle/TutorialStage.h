@@ -15,8 +15,6 @@ public:
 
     /// Owns the steps' routines and subscriptions. Its object's children are the markers on the board.
     Component& host;
-    /// Letting go of what is dragged passes the step, wherever it lands.
-    bool isForcedToSuccess = false;
     Template<Button> overlayTemplate;
     Ref<Object> canvas;
     Ref<Object> puzzleBlockWSContainer;
@@ -36,6 +34,8 @@ public:
     /// Shows the target and the finger until a tap anywhere has faded them out.
     void ShowUntilTapped(Ref<Object> target, const Template<>& finger, std::function<void()> passed) const;
     /// Lets touches through to the target, and leaves all above it undimmed.
+    Ref<SpotlightOverlay> ShowOpenAbove(Ref<Object> target) const;
+    /// The same, with the frame in the style of the steps that ask for a touch.
     Ref<SpotlightOverlay> ShowForTouching(Ref<Object> target) const;
     /// Takes any spotlight away at once, without passing its step.
     static void CloseSpotlight();
