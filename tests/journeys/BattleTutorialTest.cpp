@@ -140,6 +140,9 @@ TEST_F(BattleTutorialTest, ARefusedDropOrAWrongCastBringsItsStepBack) {
     Play(1);
     EXPECT_EQ(ManaNow(), mana);
     EXPECT_EQ(TimeScale::Scale(), 0);
+    EXPECT_TRUE(Sight::Find("Toast/Message"));
+    Reach(14);
+    EXPECT_FALSE(Sight::Find("Toast/Message"));
 
     LetBotPlayUntil(&IsTutorialOver);
     EXPECT_EQ(Progress(), "begin 1 2 2 3 3 4 5 5 6 7 8 9 10 11 12 13 13 14 15 16 complete");

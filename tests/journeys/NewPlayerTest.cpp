@@ -36,6 +36,10 @@ protected:
 
     void PlayToTheSecondLevel() {
         OpenScene("Bootstrap");
+        ExpectTheFirstTwoTutorialsWhole();
+    }
+
+    void ExpectTheFirstTwoTutorialsWhole() {
         LetBotPlayUntil([] { return IsFinished("1"); });
         EXPECT_EQ(Scenes::CurrentName(), "Level2");
         EXPECT_EQ(_seen["battle"], StepsUpTo(17));
@@ -160,6 +164,19 @@ TEST_P(NewPlayerJourney, GoesThroughEveryStepOfAllThreeTutorialsByTouchesAlone) 
 
 INSTANTIATE_TEST_SUITE_P(On, NewPlayerJourney, testing::Values(Phone{1, 1920}, Phone{2, 2400}, Phone{3, 2160}),
                          testing::PrintToStringParamName());
+
+// The spotlight that asks for the last chest lets touches through to the earlier one as well.
+TEST_F(NewPlayer, WhoOpensTheWrongChestFirstMissesNoStep) {
+    OpenScene("Bootstrap");
+    LetBotPlayUntil([] { return Preferences::GetInt("FTUE1_Current_Index", 0) == 1; });
+    TapWhenReady("Reward_1_2");
+    Await([] { return Levels().IsMilestoneRewardClaimed("1", 2); });
+    ASSERT_FALSE(Levels().IsMilestoneRewardClaimed("1", 5));
+    ExpectTheFirstTwoTutorialsWhole();
+    WinWaves(5);
+    Quit();
+    ExpectTheWholeSecondMenuTutorial();
+}
 
 TEST_F(NewPlayer, WhoLosesTheSecondLevelAfterItsFifthWaveMeetsTheCommanders) {
     PlayToTheSecondLevel();

@@ -14,10 +14,12 @@ void CoreMessageView::OnCreate() {
 void CoreMessageView::PlayMessage(const std::string& message) {
     _messageText->text = message;
     _message->SetActive(true);
-    StartDelayed(Seconds(_delay), [this] {
-        _message->SetActive(false);
-        _messageText->text.clear();
-    });
+    StartDelayed(Seconds(_delay), [this] { Hide(); });
+}
+
+void CoreMessageView::Hide() {
+    _message->SetActive(false);
+    _messageText->text.clear();
 }
 
 } // namespace Tarnwick::Brennova

@@ -12,6 +12,7 @@ class CoreMessageView final : public Singleton<CoreMessageView> {
 public:
     /// Each call hides the toast after the delay, whichever message it shows by then.
     void PlayMessage(const std::string& message);
+    void Hide();
 
     void Describe(Fields& fields) override;
 

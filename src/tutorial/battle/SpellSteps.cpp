@@ -1,4 +1,5 @@
 #include "core/runtime/TimeScale.h"
+#include "core/view/CoreMessageView.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tweens.h"
 #include "tutorial/battle/FTUEManager.h"
@@ -66,6 +67,8 @@ Routine FTUEManager::CheckStep13_1(Ref<SpotlightOverlay> step) {
     TimeScale::SetScale(0);
     _currentMana = _stage.gameManager->GetMana().CurrentMana();
     step->Close();
+    // The complaint about an earlier try waits on game time, and would outstay the cast that succeeds.
+    CoreMessageView::Instance()->Hide();
     StartRoutine(isForcedToSuccess ? CheckStep13_2_ForcedSuccess() : CheckStep13_2());
 }
 
