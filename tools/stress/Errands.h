@@ -1,0 +1,17 @@
+#pragma once
+
+#include "playtest/bot/Bot.h"
+
+/// What the checks have the bot do. Each throws when it does not get there.
+namespace Tarnwick::Brennova::Stress {
+
+/// Plays on from any state, through what is left of the tutorials, until the menu shows its levels.
+void ReachLevelSelect(Driver& driver);
+/// From the level select, turns the pages to that level (the first is 0) and enters it.
+void EnterLevel(Driver& driver, int index);
+/// Plays the battle until its result shows; true for a win.
+bool FightToTheEnd(Driver& driver, PlayStyle style);
+/// The proof that a game can go on: from any state, finishes the tutorials and wins the first level.
+void FinishTutorialsAndWin(Driver& driver);
+
+} // namespace Tarnwick::Brennova::Stress
