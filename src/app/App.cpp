@@ -45,6 +45,7 @@ void App::PlayInWindow(RunOptions options, const std::string& scene, std::option
 }
 
 App::App(RunOptions options, Registry registry) : _run(std::move(options), std::move(registry)) {
+    Files::Recover();
     // The palette and the layers have to be there before anything asks for one by name.
     Content::Current();
 }

@@ -43,6 +43,20 @@ TEST_F(PauseTest, TheStripCentresOnTheCurrentWave) {
     EXPECT_EQ(Strip(), "Beaten-[Remaining]-Remaining-Boss");
 }
 
+TEST_F(PauseTest, AWinUnderThePauseScreenClosesIt) {
+    UseWaves({SmallWave});
+    OpenBattle();
+    PressStart();
+    Pause();
+    TapWhenReady("QuitButton");
+    std::ranges::for_each(Enemies(), Slay);
+    PlayUntilIn<Stage::State::ResultState>();
+    EXPECT_FALSE(IsShown("PauseView"));
+
+    TapWhenReady("ContinueButton");
+    Await([] { return !Battle(); });
+}
+
 TEST_F(PauseTest, TheBattleStandsStillUntilItGoesOnAtTheChosenSpeed) {
     OpenBattle();
     Tap("SpeedButton");

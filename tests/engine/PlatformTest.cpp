@@ -71,6 +71,41 @@ TEST_F(PlatformTest, AFailedWriteLeavesNothingBehind) {
     EXPECT_EQ(Files::Read(folder / "missing"), std::nullopt);
 }
 
+TEST_F(PlatformTest, FilesWrittenTogetherChangeAllOrNotAtAllWhereverTheGameIsKilled) {
+    const fs::path folder = Files::DataFolder();
+    const fs::path killed = ScratchFolder() / "killed";
+    const auto writeBoth = [&](std::string_view text) {
+        const Files::Together together;
+        Files::Write(folder / "paid.json", text);
+        Files::Write(folder / "bought.json", text);
+        fs::copy(folder, killed, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    };
+    const auto contents = [&] {
+        std::vector<std::string> texts;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            texts.push_back(Files::Read(entry.path()).value());
+        }
+        return texts;
+    };
+    const auto goBackToTheKill = [&] {
+        fs::remove_all(folder);
+        fs::copy(killed, folder);
+    };
+    writeBoth("old");
+    writeBoth("new");
+    EXPECT_THAT(contents(), ElementsAre("new", "new"));
+
+    goBackToTheKill();
+    Restart();
+    EXPECT_THAT(contents(), ElementsAre("old", "old")) << "killed before the commit";
+
+    goBackToTheKill();
+    Files::Append(folder / fmt::format("drafts.{}.commit", getpid()), "");
+    fs::rename(folder / fmt::format("paid.json.{}.tmp", getpid()), folder / "paid.json");
+    Restart();
+    EXPECT_THAT(contents(), ElementsAre("new", "new")) << "killed in the middle of it";
+}
+
 TEST_F(PlatformTest, PreferencesAreOnDiskAtOnceAndOutliveTheRun) {
     Preferences::SetInt("Music", 0);
     Preferences::SetString("Level", "ğ7");

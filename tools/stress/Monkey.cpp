@@ -100,10 +100,9 @@ std::string Monkey::Wait() {
 
 std::string Monkey::PressKey() {
     constexpr std::array DebugKeys{Key::E, Key::K, Key::W, Key::H};
-    const auto names = EnumNames<Key>();
     const Key key = _usesDebugKeys && Chance(_dice, 0.5f)
                         ? DebugKeys[_dice.Range(0, static_cast<int>(DebugKeys.size()))]
-                        : static_cast<Key>(_dice.Range(0, static_cast<int>(names.size())));
+                        : static_cast<Key>(_dice.Range(0, static_cast<int>(Key::Space) + 1));
     if (std::ranges::find(DebugKeys, key) != DebugKeys.end()) {
         if (!_usesDebugKeys) {
             return Wait();
@@ -111,7 +110,7 @@ std::string Monkey::PressKey() {
         hasPressedDebugKey = true;
     }
     _driver.Press(key);
-    return fmt::format("presses {}", names[static_cast<std::size_t>(key)]);
+    return fmt::format("presses {}", NameOf(key));
 }
 
 std::string Monkey::Pause() {

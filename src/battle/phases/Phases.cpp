@@ -13,6 +13,7 @@
 #include "core/analytics/AnalyticsEventManager.h"
 #include "core/runtime/CoroutineHelper.h"
 #include "core/view/ViewAnimationHandler.h"
+#include "battle/pause/PauseView.h"
 
 namespace Tarnwick::Brennova::Stage::State {
 
@@ -165,6 +166,8 @@ void ResultState::Start() {
     _context->End();
     Log::Info("ResultState : Start");
     Log::Info("{} Result:{}", "ResultState", ParameterText(_result));
+    // Spells and burns hit in real time, so the last enemy can fall under the pause screen.
+    View<Core::UI::PauseView>(_context)->Show(false);
     Time::SetSpeed(1);
 
     const auto leave = [] { Scenes::LoadDeferred("Bootstrap"); };

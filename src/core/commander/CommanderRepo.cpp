@@ -1,6 +1,7 @@
 #include "core/commander/CommanderRepo.h"
 
 #include "core/analytics/AnalyticsManager.h"
+#include "engine/platform/Files.h"
 
 namespace Tarnwick::Brennova::Commander::Data {
 
@@ -72,6 +73,7 @@ bool CommanderRepo::TryUnlockCommander(const std::string& id) {
 
     walletRepo->Entity().Spend(id, static_cast<float>(definition->UnlockShardCost()));
     status.IsUnlocked = true;
+    const Files::Together oneSave;
     walletRepo->Save();
     Save();
     AnalyticsManager::TryLog("commander_unlock", {{"commander_id", id}});
@@ -96,6 +98,7 @@ bool CommanderRepo::TryLevelUpCommander(const std::string& id) {
     wallet.Spend(_upgradeCostCurrencyId, cost.GoldCost(), fmt::format("LevelUpCommander({}) {}", level, id));
     wallet.Spend(id, static_cast<float>(cost.ShardCost()));
     status.Level = level;
+    const Files::Together oneSave;
     walletRepo->Save();
     Save();
     AnalyticsManager::TryLog("commander_upgrade", {{"commander_id", id}, {"commander_level", ParameterText(level)}});

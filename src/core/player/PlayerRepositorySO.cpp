@@ -2,6 +2,7 @@
 
 #include "core/analytics/AnalyticsEventManager.h"
 #include "core/save/SavedRecords.h"
+#include "engine/platform/Files.h"
 
 namespace Tarnwick::Brennova::Player {
 
@@ -34,6 +35,7 @@ void PlayerRepositorySO::CheckLevelUp() {
     }
 
     progression.SetLevel(level > startLevel ? level : progression.Level());
+    const Files::Together oneSave;
     Repository.Save();
     AnalyticsEventManager::Log_level_up(progression.Level());
     wallet.Spend(ExperienceCurrencyId, static_cast<float>(used));

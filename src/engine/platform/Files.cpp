@@ -1,8 +1,12 @@
 #include "engine/platform/Files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
+#include <set>
 #include <system_error>
 
 #include <fcntl.h>
@@ -69,6 +73,33 @@ fs::path HomeFolder() {
     return user ? user->pw_dir : fs::current_path();
 }
 
+constexpr char DraftExtension[] = ".tmp";
+
+/// The process id keeps two copies of the game out of each other's half-written file.
+fs::path DraftOf(const fs::path& file) {
+    return fmt::format("{}.{}{}", file.string(), getpid(), DraftExtension);
+}
+
+/// While it exists, that process's drafts are whole, and must all take the place of their files.
+fs::path CommitMark(pid_t writer) {
+    return Files::DataFolder() / fmt::format("drafts.{}.commit", writer);
+}
+
+/// Of a draft or a commit mark; 0 for another file.
+pid_t WriterOf(const fs::path& file) {
+    const std::string id = file.stem().extension();
+    pid_t writer = 0;
+    if (!id.empty() && (file.extension() == DraftExtension || file.extension() == ".commit")) {
+        std::from_chars(id.data() + 1, id.data() + id.size(), writer);
+    }
+    return writer;
+}
+
+struct HeldBack {
+    int scopes = 0;
+    std::set<fs::path> files;
+};
+
 } // namespace
 
 const fs::path& Files::DataFolder() {
@@ -93,15 +124,22 @@ std::optional<std::string> Files::Read(const fs::path& file) {
 
 void Files::Write(const fs::path& file, std::string_view text) {
     fs::create_directories(file.parent_path());
-    // The process id keeps two copies of the game out of each other's half-written file.
-    const fs::path draft = fmt::format("{}.{}.tmp", file.string(), getpid());
+    const fs::path draft = DraftOf(file);
+    const bool isHeldBack = Run::Exists() && RunWide<HeldBack>().scopes > 0 && fs::is_regular_file(file);
     try {
         const OpenFile opened(draft, O_WRONLY | O_CREAT | O_TRUNC);
         opened.WriteAll(text);
         opened.WaitForDisk();
-        fs::rename(draft, file);
+        if (isHeldBack) {
+            RunWide<HeldBack>().files.insert(file);
+        } else {
+            fs::rename(draft, file);
+        }
     } catch (const std::system_error&) {
         unlink(draft.c_str());
+        if (isHeldBack) {
+            RunWide<HeldBack>().files.erase(file);
+        }
         throw;
     }
 }
@@ -113,6 +151,44 @@ void Files::Append(const fs::path& file, std::string_view text) {
 
 void Files::KeepAsideAsDamaged(const fs::path& file) {
     fs::rename(file, fs::path(file) += ".damaged");
+}
+
+Files::Together::Together() {
+    ++RunWide<HeldBack>().scopes;
+}
+
+Files::Together::~Together() {
+    HeldBack& heldBack = RunWide<HeldBack>();
+    if (--heldBack.scopes > 0 || heldBack.files.empty()) {
+        return;
+    }
+    const fs::path mark = CommitMark(getpid());
+    Guarded([&] { OpenFile(mark, O_WRONLY | O_CREAT).WaitForDisk(); });
+    for (const fs::path& file : std::exchange(heldBack.files, {})) {
+        Guarded([&] { fs::rename(DraftOf(file), file); });
+    }
+    unlink(mark.c_str());
+}
+
+void Files::Recover() {
+    std::error_code noFolder;
+    std::vector<fs::path> files(fs::directory_iterator(DataFolder(), noFolder), {});
+    // The marks go last, so that a run that is killed in here leaves the same work to the next.
+    std::ranges::partition(files, [](const fs::path& file) { return file.extension() == DraftExtension; });
+    for (const fs::path& file : files) {
+        const pid_t writer = WriterOf(file);
+        if (writer <= 0) {
+            continue;
+        }
+        const bool isDraft = file.extension() == DraftExtension;
+        Guarded([&] {
+            if (isDraft && fs::exists(CommitMark(writer))) {
+                fs::rename(file, file.parent_path() / file.stem().stem());
+            } else if (!isDraft || writer == getpid() || kill(writer, 0) != 0) {
+                fs::remove(file);
+            }
+        });
+    }
 }
 
 } // namespace Engine

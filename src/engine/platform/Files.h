@@ -23,4 +23,18 @@ void Append(const std::filesystem::path& file, std::string_view text);
 /// Moves a file that cannot be understood to "<name>.damaged", so that the next write does not destroy it.
 void KeepAsideAsDamaged(const std::filesystem::path& file);
 
+/// Makes one change of several files, such as a price paid and the thing bought. While it lives, what is written over
+/// a file is held back, and reading gives the old text. However the game is killed, the next run finds all of the new
+/// texts or none. One may live inside another.
+class Together {
+public:
+    Together();
+    Together(const Together&) = delete;
+    Together& operator=(const Together&) = delete;
+    ~Together();
+};
+
+/// Completes or clears away what a killed run was writing in the data folder. Call it before any file is read.
+void Recover();
+
 } // namespace Engine::Files

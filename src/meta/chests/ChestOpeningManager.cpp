@@ -2,6 +2,7 @@
 
 #include "meta/chests/ChestOpeningView.h"
 #include "meta/streams/RewardStreamController.h"
+#include "engine/platform/Files.h"
 
 namespace Tarnwick::Brennova::Main::UI {
 
@@ -25,6 +26,8 @@ void ChestOpeningManager::ClaimChest(const Meta::Data::ChestDefinitionSO* chest,
         return;
     }
 
+    // The caller records the claim as the chest starts.
+    const Files::Together oneSave;
     isRunning = true;
     try {
         ProcessRewards(*chest);

@@ -7,6 +7,7 @@
 #include "core/sound/SoundManager.h"
 #include "meta/roster/Team.h"
 #include "units/skills/Skill.h"
+#include "engine/platform/Files.h"
 
 namespace Tarnwick::Brennova::Main::UI {
 
@@ -87,6 +88,7 @@ void CharacterDetailView::OnUpgradeButtonClicked() {
     Wallet::Wallet& wallet = _walletRepo->Entity();
     wallet.Spend(Wallet::GoldId, Price().GoldCost, fmt::format("UpgradeCharacter({}) {}", _level + 1, _id));
     wallet.Spend(_id, Price().CardCost);
+    const Files::Together oneSave;
     _walletRepo->Save();
     _characterRepo->LevelUpCharacter(_id);
 

@@ -5,6 +5,7 @@
 #include "engine/animation/Tweens.h"
 #include "meta/roster/RosterView.h"
 #include "meta/roster/Team.h"
+#include "engine/platform/Files.h"
 
 namespace Tarnwick::Brennova::Main::UI {
 
@@ -82,6 +83,7 @@ void CharacterSelectionView::Swap(Ref<CharacterView> from, Ref<CharacterView> to
     _characterRepo->GetCharacterStatus(from->Id()).IsSelected = false;
     _characterRepo->GetCharacterStatus(to->Id()).IsSelected = true;
     _characterRepo->SetSlotIndex(slot, to->Id());
+    const Files::Together oneSave;
     _characterRepo->Save();
     _characterRepo->SaveSlotIndicies();
 

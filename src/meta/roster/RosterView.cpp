@@ -8,6 +8,7 @@
 #include "meta/cards/CharacterProgressView.h"
 #include "meta/roster/CharacterNavigationView.h"
 #include "meta/roster/Team.h"
+#include "engine/platform/Files.h"
 
 namespace Tarnwick::Brennova::Main::UI {
 
@@ -71,6 +72,7 @@ void RosterView::TryUnlock(CharacterStatus& status) {
     if (wallet.GetCurrency(status.Id).Value() >= price) {
         wallet.Spend(status.Id, price);
         status.IsUnlocked = true;
+        const Files::Together oneSave;
         _walletRepo->Save();
         _characterRepo->Save();
     }

@@ -4,6 +4,8 @@
 #include "playtest/Sight.h"
 #include "stress/Session.h"
 #include "stress/Tool.h"
+#include "tutorial/battle/FTUEManager.h"
+#include "tutorial/steps/StepRunner.h"
 
 namespace Tarnwick::Brennova::Stress {
 namespace {
@@ -31,6 +33,15 @@ private:
         }
         if (const auto battle = FindInScene<Stage::GameManager>()) {
             ++_visits["phases"][std::string(ClassName(typeid(battle->CurrentLevel()->CurrentPhase())))];
+        }
+        if (const auto tutorial = FindInScene<FTUEManager>()) {
+            ++_visits["steps of the battle tutorial"][fmt::format("{:02}", tutorial->CurrentStep())];
+        }
+        for (const Ref<StepRunner>& tutorial : FindAllInScene<StepRunner>()) {
+            if (tutorial->ShownStep()) {
+                const auto kind = fmt::format("steps of {}", ClassName(typeid(*tutorial.Get())));
+                ++_visits[kind][fmt::format("{:02}", tutorial->CurrentIndex)];
+            }
         }
     }
 
