@@ -41,6 +41,13 @@ const ResultState* Result() {
 
 } // namespace
 
+void ReachMenuTutorial(Driver& driver, int number) {
+    const std::string before = number == 1 ? "Tutorial" : "Level2";
+    for (const std::string& scene : {before, std::string("Menu")}) {
+        Await(driver, PlayStyle::Sensible, scene, [&] { return Scenes::CurrentName() == scene; });
+    }
+}
+
 void ReachLevelSelect(Driver& driver) {
     Await(driver, PlayStyle::Sensible, "the level select", [] { return AreTutorialsFinished() && ShowsLevelSelect(); });
 }

@@ -5,6 +5,8 @@
 /// What the checks have the bot do. Each throws when it does not get there.
 namespace Tarnwick::Brennova::Stress {
 
+/// Plays a new player's game until the menu opens for that tutorial, the first or the second.
+void ReachMenuTutorial(Driver& driver, int number);
 /// Plays on from any state, through what is left of the tutorials, until the menu shows its levels.
 void ReachLevelSelect(Driver& driver);
 /// From the level select, turns the pages to that level (the first is 0) and enters it.

@@ -45,6 +45,10 @@ void Session::Begin() {
     }
     _openingLedger = Ledger();
     Relaunch();
+    // Few sessions would get as far as the menu tutorials by themselves.
+    if (options.seed % 8 == 3 || options.seed % 8 == 7) {
+        ReachMenuTutorial(*this, options.seed % 8 == 3 ? 1 : 2);
+    }
 }
 
 void Session::Relaunch() {

@@ -38,10 +38,10 @@ protected:
     void PlayFrame(App& app) override { PlayFrame(app, NextFrameLength()); }
     void PlayFrame(App& app, float seconds);
     float NextFrameLength();
+    void Inspect();
 
 private:
     void Tell(const std::string& deed);
-    void Inspect();
 
     RandomSource _dice;
     RandomSource _frameDice;

@@ -76,8 +76,9 @@ void Check(const Flags& flags) {
         session.paintsEvery = seed % 3 == 0 ? 15 : 0;
         try {
             session.Begin();
+            const double start = session.Seconds();
             session.Romp(seconds);
-            romped += session.Seconds();
+            romped += session.Seconds() - start;
             session.ProvePlayable();
         } catch (const std::exception& fault) {
             ++failures;
@@ -89,7 +90,7 @@ void Check(const Flags& flags) {
         restarts += session.Restarts();
     }
     Print(visits);
-    fmt::print("{} seeds, {:.2f} hours before the bot took over, {} restarts\n", seeds, romped / 3600, restarts);
+    fmt::print("{} seeds, {:.2f} hours of mixed play, {} restarts\n", seeds, romped / 3600, restarts);
     Require(failures == 0, "{} of the seeds found a fault", failures);
 }
 

@@ -18,7 +18,7 @@ class Recording final : public Session {
 public:
     Recording(int seed, float seconds) : Session(seed) {
         Begin();
-        // The frame that Begin plays is not the tape's.
+        // What Begin plays is not the tape's.
         tape.clear();
         Romp(seconds);
         tape.back().digest = FolderDigest(options.dataFolder);
@@ -56,6 +56,10 @@ public:
                 Step();
             }
             const bool isLast = &take == &tape.back();
+            if (isLast) {
+                // It reads every save, and so makes those that the game has not needed yet, as in the recording.
+                Inspect();
+            }
             Require((isLast ? FolderDigest(options.dataFolder) : DigestOfFrame()) == take.digest,
                     "Seed {}: the {} differ after {:.2f} s, in {}", seed, isLast ? "files" : "scenes", Seconds(),
                     Scenes::CurrentName());

@@ -39,6 +39,7 @@ public:
     explicit Marathon(int seed) {
         options.seed = seed;
         Restart();
+        _frame.emplace();
         SaveVeteran(static_cast<int>(Holdings::Levels().GetAllLevelInfo().size()));
         OpenScene(App::FirstScene);
         // With every level won, the bot opens the chests, spends what they hold, and comes to rest.
@@ -78,7 +79,7 @@ private:
     void PlayFrame(App& app) override {
         app.Step(FrameLength, [&] {
             if (Time::Frame() % 60 == 0) {
-                _frame.Build(0.5f);
+                _frame->Build(0.5f);
             }
         });
     }
@@ -97,7 +98,7 @@ private:
         ReachLevelSelect(*this);
     }
 
-    Frame _frame;
+    std::optional<Frame> _frame;
 };
 
 void Check(const Flags& flags) {
