@@ -54,16 +54,16 @@ void ReachLevelSelect(Driver& driver) {
 
 void EnterLevel(Driver& driver, int index) {
     constexpr float PageSeconds = 1;
-    const Ref<LevelInfoView> view = FindInScene<LevelInfoView>();
-    // The view may turn a page by itself, and rewards may still be flying over it.
-    for (std::size_t tapsLeft = 4 * view->Infos.size(); view; --tapsLeft) {
+    constexpr int MostTaps = 30;
+    // The view may turn a page by itself, so each tap is chosen anew.
+    for (int tapsLeft = MostTaps; Scenes::CurrentName() == "Menu"; --tapsLeft) {
         Require(tapsLeft > 0, "Level {} cannot be entered", index + 1);
+        ReachLevelSelect(driver);
+        const Ref<LevelInfoView> view = FindInScene<LevelInfoView>();
+        const auto shown = std::ranges::find(view->Infos, view->TitleText->text, &Level::Data::LevelInfo::Title);
+        const auto pages = index - (shown - view->Infos.begin());
+        driver.Tap((pages < 0 ? view->PrevButton : pages > 0 ? view->NextButton : view->FightButton)->GetObject());
         driver.Play(PageSeconds);
-        if (view) {
-            const auto shown = std::ranges::find(view->Infos, view->TitleText->text, &Level::Data::LevelInfo::Title);
-            const auto pages = index - (shown - view->Infos.begin());
-            driver.Tap((pages < 0 ? view->PrevButton : pages > 0 ? view->NextButton : view->FightButton)->GetObject());
-        }
     }
 }
 

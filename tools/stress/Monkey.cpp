@@ -15,8 +15,8 @@ float AnyMagnitude(RandomSource& dice, float least, float most) {
 
 std::string Monkey::Act() {
     static constexpr std::pair<int, std::string (Monkey::*)()> ActsInAHundred[]{
-        {36, &Monkey::Tap}, {14, &Monkey::TapInHaste}, {22, &Monkey::Drag}, {4, &Monkey::Hold},
-        {18, &Monkey::Wait}, {3, &Monkey::PressKey},   {3, &Monkey::Pause}};
+        {36, &Monkey::Tap},  {14, &Monkey::TapInHaste}, {22, &Monkey::Drag}, {4, &Monkey::Hold},
+        {18, &Monkey::Wait}, {3, &Monkey::PressKey},    {3, &Monkey::Pause}};
     auto act = std::begin(ActsInAHundred);
     for (int roll = _dice.Range(0, 100); roll >= act->first; ++act) {
         roll -= act->first;
@@ -73,7 +73,8 @@ std::string Monkey::Drag() {
         // A mouse can leave the window with its button down.
         const Spot spot = Chance(_dice, 0.8f) ? AnySpot() : LikelySpot();
         const bool overshoots = Chance(_dice, 0.05f);
-        _driver.TouchMove(spot.position * (overshoots ? _dice.Range(-1.0f, 3.0f) : 1), AnyMagnitude(_dice, 0.02f, 0.5f));
+        _driver.TouchMove(spot.position * (overshoots ? _dice.Range(-1.0f, 3.0f) : 1),
+                          AnyMagnitude(_dice, 0.02f, 0.5f));
         story += fmt::format(" {} {}", overshoots ? "past" : "to", spot.name);
         if (Chance(_dice, 0.3f)) {
             story += ", " + (Chance(_dice, 0.9f) ? Wait() : PressKey());

@@ -33,8 +33,8 @@ void CheckBattle(Stage::GameManager& battle, bool mayHaveCheated) {
 
 Session::Session(int seed) : _dice(seed), _frameDice(~seed), _monkey(*this, _dice, seed % 5 == 0) {
     options.seed = seed;
-    options.screenHeight = Chance(_dice, 0.5f) ? _dice.Range(Screen::LeastHeight, Screen::GreatestHeight + 1)
-                                               : Screen::LeastHeight;
+    options.screenHeight =
+        Chance(_dice, 0.5f) ? _dice.Range(Screen::LeastHeight, Screen::GreatestHeight + 1) : Screen::LeastHeight;
     _hasUnevenFrames = Chance(_dice, 0.4f);
 }
 

@@ -9,11 +9,11 @@
 #include "battle/hud/HeaderView.h"
 #include "battle/hud/ManaView.h"
 #include "battle/hud/PrepareView.h"
+#include "battle/pause/PauseView.h"
 #include "battle/spells/SpellBookView.h"
 #include "core/analytics/AnalyticsEventManager.h"
 #include "core/runtime/CoroutineHelper.h"
 #include "core/view/ViewAnimationHandler.h"
-#include "battle/pause/PauseView.h"
 
 namespace Tarnwick::Brennova::Stage::State {
 

@@ -1,8 +1,8 @@
 #include "meta/chests/ChestOpeningManager.h"
 
+#include "engine/platform/Files.h"
 #include "meta/chests/ChestOpeningView.h"
 #include "meta/streams/RewardStreamController.h"
-#include "engine/platform/Files.h"
 
 namespace Tarnwick::Brennova::Main::UI {
 

@@ -5,9 +5,9 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/sound/SoundManager.h"
+#include "engine/platform/Files.h"
 #include "meta/roster/Team.h"
 #include "units/skills/Skill.h"
-#include "engine/platform/Files.h"
 
 namespace Tarnwick::Brennova::Main::UI {
 

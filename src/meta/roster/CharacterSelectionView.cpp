@@ -3,9 +3,9 @@
 #include "core/sound/SoundManager.h"
 #include "core/util/SceneObjectExtension.h"
 #include "engine/animation/Tweens.h"
+#include "engine/platform/Files.h"
 #include "meta/roster/RosterView.h"
 #include "meta/roster/Team.h"
-#include "engine/platform/Files.h"
 
 namespace Tarnwick::Brennova::Main::UI {
 

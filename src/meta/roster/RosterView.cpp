@@ -4,11 +4,11 @@
 
 #include "core/runtime/CoroutineHelper.h"
 #include "core/util/SceneObjectExtension.h"
+#include "engine/platform/Files.h"
 #include "engine/ui/Selection.h"
 #include "meta/cards/CharacterProgressView.h"
 #include "meta/roster/CharacterNavigationView.h"
 #include "meta/roster/Team.h"
-#include "engine/platform/Files.h"
 
 namespace Tarnwick::Brennova::Main::UI {
 

@@ -67,12 +67,9 @@ public:
     Figures Census() {
         Play(10);
         CheckLog(TakeErrors());
-        return {{Heap, HeapBytes() / 1024},
-                {"objects", World::Current().ObjectCount()},
-                {"tracked", Tracked::LiveCount()},
-                {"routines", RunWide<Scheduler>().RunningCount()},
-                {"tweens", Tweens::LiveCount()},
-                {"subscriptions", EventBase::LiveHandlerCount()}};
+        return {{Heap, HeapBytes() / 1024},        {"objects", World::Current().ObjectCount()},
+                {"tracked", Tracked::LiveCount()}, {"routines", RunWide<Scheduler>().RunningCount()},
+                {"tweens", Tweens::LiveCount()},   {"subscriptions", EventBase::LiveHandlerCount()}};
     }
 
 private:
