@@ -23,11 +23,6 @@ void Await(Driver& driver, PlayStyle style, std::string_view goal, const std::fu
     Require(isDone, "The bot is stuck in {} at speed {}, on its way to {}", Scenes::CurrentName(), Time::Speed(), goal);
 }
 
-/// Searching the scene in every frame would take longer than playing it.
-bool IsTimeToLook() {
-    return Time::Frame() % 8 == 0;
-}
-
 bool ShowsLevelSelect() {
     const Ref<LevelInfoView> view = Scenes::CurrentName() == "Menu" ? FindInScene<LevelInfoView>() : nullptr;
     return view && !Scenes::IsLoadPending() && InputQueue::IsAtRest() &&
@@ -68,7 +63,7 @@ void EnterLevel(Driver& driver, int index) {
 }
 
 bool FightToTheEnd(Driver& driver, PlayStyle style) {
-    Await(driver, style, "the battle's end", [] { return IsTimeToLook() && Result(); });
+    Await(driver, style, "the battle's end", [] { return Result() != nullptr; });
     return Result()->IsWin();
 }
 

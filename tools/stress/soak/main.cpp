@@ -77,6 +77,8 @@ private:
         app.Step(FrameLength, [&] {
             if (Time::Frame() % 60 == 0) {
                 _frame->Build(0.5f);
+                // A device would take them.
+                _frame->GetAtlas().TakeUploads();
             }
         });
     }
