@@ -62,8 +62,12 @@ void EnterLevel(Driver& driver, int index) {
     }
 }
 
+bool IsBattleOver() {
+    return Result() != nullptr;
+}
+
 bool FightToTheEnd(Driver& driver, PlayStyle style) {
-    Await(driver, style, "the battle's end", [] { return Result() != nullptr; });
+    Await(driver, style, "the battle's end", IsBattleOver);
     return Result()->IsWin();
 }
 

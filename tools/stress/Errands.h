@@ -2,7 +2,7 @@
 
 #include "playtest/bot/Bot.h"
 
-/// What the checks have the bot do. Each throws when it does not get there.
+/// What the checks have the bot do. An errand throws when it does not get there.
 namespace Tarnwick::Brennova::Stress {
 
 /// Plays a new player's game until the menu opens for that tutorial, the first or the second.
@@ -11,6 +11,7 @@ void ReachMenuTutorial(Driver& driver, int number);
 void ReachLevelSelect(Driver& driver);
 /// From the level select, turns the pages to that level (the first is 0) and enters it.
 void EnterLevel(Driver& driver, int index);
+bool IsBattleOver();
 /// Plays the battle until its result shows; true for a win.
 bool FightToTheEnd(Driver& driver, PlayStyle style);
 /// The proof that a game can go on: from any state, finishes the tutorials and wins the first level.

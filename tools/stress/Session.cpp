@@ -77,8 +77,11 @@ void Session::Romp(float seconds) {
         } else {
             const PlayStyle style = Chance(_dice, 0.8f) ? PlayStyle::Sensible : PlayStyle::Careless;
             const float stretch = AnyMagnitude(_dice, 0.3f, longestOfBot);
-            Bot(*this, style, _dice.Range(0, 1'000'000)).Play(stretch);
-            Tell(fmt::format("the bot plays {:.1f} s", stretch));
+            // The bot leaves a result at once, so the monkey would hardly ever see one.
+            const bool stopsAtResult = Chance(_dice, 0.8f);
+            std::ignore = Bot(*this, style, _dice.Range(0, 1'000'000))
+                              .PlayUntil([&] { return stopsAtResult && IsBattleOver(); }, stretch);
+            Tell(fmt::format("the bot plays up to {:.1f} s", stretch));
         }
         Inspect();
     }
