@@ -74,14 +74,16 @@ void Session::Romp(float seconds) {
             ++_restarts;
             Tell("restart");
             Require(Achievements() == achieved, "Progress was lost in a restart");
+        } else if (Scenes::CurrentName().starts_with("Level") && Chance(_dice, 0.1f)) {
+            // Left to itself, the monkey quits nearly every battle before its result.
+            const PlayStyle style = Chance(_dice, 0.5f) ? PlayStyle::Sensible : PlayStyle::OnlyStart;
+            std::ignore = Bot(*this, style).PlayUntil(IsBattleOver, static_cast<float>(end - _seconds));
+            Tell("the bot plays on to the result");
         } else {
             const PlayStyle style = Chance(_dice, 0.8f) ? PlayStyle::Sensible : PlayStyle::Careless;
             const float stretch = AnyMagnitude(_dice, 0.3f, longestOfBot);
-            // The bot leaves a result at once, so the monkey would hardly ever see one.
-            const bool stopsAtResult = Chance(_dice, 0.8f);
-            std::ignore = Bot(*this, style, _dice.Range(0, 1'000'000))
-                              .PlayUntil([&] { return stopsAtResult && IsBattleOver(); }, stretch);
-            Tell(fmt::format("the bot plays up to {:.1f} s", stretch));
+            Bot(*this, style, _dice.Range(0, 1'000'000)).Play(stretch);
+            Tell(fmt::format("the bot plays {:.1f} s", stretch));
         }
         Inspect();
     }
