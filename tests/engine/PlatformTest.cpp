@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/Files.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Preferences.h"
@@ -118,15 +120,38 @@ TEST_F(PlatformTest, PreferencesAreOnDiskAtOnceAndOutliveTheRun) {
     EXPECT_EQ(Preferences::GetInt("Sound", 1), 1);
 }
 
-TEST_F(PlatformTest, DamagedPreferencesAreKeptAside) {
-    for (const std::string text : {"{\"Music\": ", "[1]", ""}) {
+TEST_F(PlatformTest, DamagedPreferencesAreKeptAsideWithoutReplacingEarlierCopies) {
+    const std::string texts[] = {"{\"Music\": ", "[1]", ""};
+    for (const std::string& text : texts) {
         Restart();
         Files::Write(Files::DataFolder() / "prefs.json", text);
         Preferences::SetInt("Music", 2);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged")));
-        EXPECT_EQ(Files::Read(Files::DataFolder() / "prefs.json.damaged"), text);
         Restart();
         EXPECT_EQ(Preferences::GetInt("Music"), 2);
+    }
+    for (const auto& [copy, text] :
+         {std::pair(".damaged", texts[0]), {".damaged2", texts[1]}, {".damaged3", texts[2]}}) {
+        EXPECT_EQ(Files::Read(Files::DataFolder() / ("prefs.json" + std::string(copy))), text) << copy;
+    }
+}
+
+TEST_F(PlatformTest, AWholeNumberWrittenWithAPointIsThatNumber) {
+    Files::Write(Files::DataFolder() / "prefs.json", R"({"Done": 1.0, "Half": 2.5, "Name": 3, "Huge": 1e12})");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("Done"), 1);
+    EXPECT_EQ(Preferences::GetInt("Half", 7), 7);
+    EXPECT_EQ(Preferences::GetString("Name", "x"), "x");
+    EXPECT_EQ(Preferences::GetInt("Huge", 7), 7);
+    EXPECT_EQ(Preferences::GetString("Name", "x"), "x");
+    for (const char* key : {"Half", "Name", "Huge"}) {
+        EXPECT_EQ(std::ranges::count_if(log,
+                                        [&](const std::string& line) {
+                                            return line.find(fmt::format("prefs.json: {} holds", key)) !=
+                                                   std::string::npos;
+                                        }),
+                  1)
+            << "one warning for " << key;
     }
 }
 
@@ -138,7 +163,8 @@ TEST_F(PlatformTest, TheGameGoesOnWithoutAWritableFolder) {
     AnalyticsClient().LogEvent("first");
     AnalyticsClient().LogEvent("second");
     EXPECT_EQ(Preferences::GetInt("Music"), 3);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Error Occured when Save Type:Preferences")));
+    EXPECT_TRUE(Files::HasStorageTrouble());
     EXPECT_THAT(log, SizeIs(2));
 }
 
@@ -155,6 +181,34 @@ TEST_F(PlatformTest, EventsKeepTheirOrderInAFileOfBoundedSize) {
         EXPECT_TRUE(kept[i] == (SentEvent{std::to_string(300 - kept.size() + i), parameters})) << i;
     }
     EXPECT_THAT(SentAttributionTokens(), ElementsAre("token"));
+}
+
+TEST_F(PlatformTest, AnEventLogCutInMidLineIsEndedBeforeTheNextRunsLines) {
+    AnalyticsClient().LogEvent("whole");
+    const fs::path file = Files::DataFolder() / "analytics.jsonl";
+    Files::Append(file, R"({"event": "cut", "par)");
+    Restart();
+    AnalyticsClient().LogEvent("first");
+    AnalyticsClient().LogEvent("second");
+    std::vector<std::string> lines;
+    std::istringstream text(Files::Read(file).value());
+    for (std::string line; std::getline(text, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_THAT(lines, SizeIs(4));
+    EXPECT_EQ(lines[1], R"({"event": "cut", "par)");
+    EXPECT_EQ(nlohmann::json::parse(lines[2])["event"], "first");
+    EXPECT_EQ(nlohmann::json::parse(lines[3])["event"], "second");
+}
+
+TEST_F(PlatformTest, TheGameStartsWhenWhatAKilledRunLeftCannotBeCleared) {
+    const fs::path stuck = Files::DataFolder() / fmt::format("Wallet.json.{}.tmp", getpid());
+    Files::Write(stuck / "inside", "");
+    Restart();
+    EXPECT_TRUE(fs::exists(stuck));
+    EXPECT_THAT(log, testing::Contains(HasSubstr("could not be cleared")));
+    Preferences::SetInt("Music", 1);
+    EXPECT_EQ(Preferences::GetInt("Music"), 1);
 }
 
 TEST_F(PlatformTest, OnlyWebAddressesAndTheGamesOwnPagesAreOpened) {

@@ -1,5 +1,7 @@
 #include "engine/platform/Analytics.h"
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Files.h"
@@ -19,10 +21,14 @@ public:
 
     void Add(nlohmann::ordered_json entry) {
         entry["time"] = std::chrono::system_clock::to_time_t(WallClock::Now());
-        const std::string line = entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+        std::string line = entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
         try {
             if (fs::exists(_file) && fs::file_size(_file) + line.size() > LargestSize) {
                 fs::rename(_file, fs::path(_file) += ".old");
+            }
+            // A run that was killed in mid-line leaves it open.
+            if (!std::exchange(_isEndChecked, true) && !EndsInNewLine(_file)) {
+                line.insert(0, "\n");
             }
             Files::Append(_file, line);
         } catch (const std::system_error& failure) {
@@ -35,8 +41,18 @@ public:
 private:
     static constexpr std::uintmax_t LargestSize = 512 * 1024;
 
+    static bool EndsInNewLine(const fs::path& file) {
+        std::ifstream stream(file, std::ios::binary | std::ios::ate);
+        if (!stream || stream.tellg() <= 0) {
+            return true;
+        }
+        stream.seekg(-1, std::ios::end);
+        return stream.get() == '\n';
+    }
+
     fs::path _file;
     bool _hasFailed = false;
+    bool _isEndChecked = false;
 };
 
 class FileAnalyticsClient final : public IAnalyticsClient {

@@ -95,6 +95,11 @@ pid_t WriterOf(const fs::path& file) {
     return writer;
 }
 
+struct StorageTrouble {
+    bool hasHappened = false;
+    bool isTold = false;
+};
+
 struct HeldBack {
     int scopes = 0;
     std::set<fs::path> files;
@@ -149,8 +154,19 @@ void Files::Append(const fs::path& file, std::string_view text) {
     OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).WriteAll(text);
 }
 
+fs::path Files::DamagedCopyPath(const fs::path& file, const std::optional<std::string>& text) {
+    for (int number = 1;; ++number) {
+        fs::path path = file;
+        path += number == 1 ? ".damaged" : fmt::format(".damaged{}", number);
+        std::error_code unknown;
+        if (!fs::exists(path, unknown) || (text && fs::is_regular_file(path, unknown) && Read(path) == text)) {
+            return path;
+        }
+    }
+}
+
 void Files::KeepAsideAsDamaged(const fs::path& file) {
-    fs::rename(file, fs::path(file) += ".damaged");
+    fs::rename(file, DamagedCopyPath(file));
 }
 
 Files::Together::Together() {
@@ -170,6 +186,19 @@ Files::Together::~Together() {
     unlink(mark.c_str());
 }
 
+void Files::ReportStorageTrouble() {
+    RunWide<StorageTrouble>().hasHappened = true;
+}
+
+bool Files::HasStorageTrouble() {
+    return RunWide<StorageTrouble>().hasHappened;
+}
+
+bool Files::TakeStorageTroubleToTell() {
+    StorageTrouble& trouble = RunWide<StorageTrouble>();
+    return trouble.hasHappened && !std::exchange(trouble.isTold, true);
+}
+
 void Files::Recover() {
     std::error_code noFolder;
     std::vector<fs::path> files(fs::directory_iterator(DataFolder(), noFolder), {});
@@ -181,13 +210,16 @@ void Files::Recover() {
             continue;
         }
         const bool isDraft = file.extension() == DraftExtension;
-        Guarded([&] {
+        try {
             if (isDraft && fs::exists(CommitMark(writer))) {
                 fs::rename(file, file.parent_path() / file.stem().stem());
             } else if (!isDraft || writer == getpid() || kill(writer, 0) != 0) {
                 fs::remove(file);
             }
-        });
+        } catch (const fs::filesystem_error& failure) {
+            // The game can go on without it: the file that the draft would have replaced is still there.
+            Log::Warning("What an earlier run left in the data folder could not be cleared: {}", failure.what());
+        }
     }
 }
 

@@ -20,7 +20,10 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 void Write(const std::filesystem::path& file, std::string_view text);
 /// Adds to the end of the file, without waiting for the disk.
 void Append(const std::filesystem::path& file, std::string_view text);
-/// Moves a file that cannot be understood to "<name>.damaged", so that the next write does not destroy it.
+/// Where a copy of a file that cannot be understood is kept: "<name>.damaged", or the first of "<name>.damaged2" and
+/// on that is free. Given its text, also a copy that holds that text already, so that the same damage is kept once.
+std::filesystem::path DamagedCopyPath(const std::filesystem::path& file, const std::optional<std::string>& text = {});
+/// Moves a file that cannot be understood to its damaged copy, so that the next write does not destroy it.
 void KeepAsideAsDamaged(const std::filesystem::path& file);
 
 /// Makes one change of several files, such as a price paid and the thing bought. While it lives, what is written over
@@ -33,6 +36,14 @@ public:
     Together& operator=(const Together&) = delete;
     ~Together();
 };
+
+/// Notes that something the player did could not be kept on disk: a save or a preference that could not be written,
+/// or preferences that could not be read. What is kept in memory is written again by the next save.
+void ReportStorageTrouble();
+/// Whether that happened in this run.
+bool HasStorageTrouble();
+/// True once in a run, at the first call after that happened, for the player to be told.
+bool TakeStorageTroubleToTell();
 
 /// Completes or clears away what a killed run was writing in the data folder. Call it before any file is read.
 void Recover();

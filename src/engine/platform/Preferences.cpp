@@ -1,5 +1,9 @@
 #include "engine/platform/Preferences.h"
 
+#include <cmath>
+#include <limits>
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Files.h"
@@ -11,20 +15,37 @@ namespace {
 
 using Json = nlohmann::json;
 
+bool IsInt(double number) {
+    return number == std::trunc(number) && number >= std::numeric_limits<int>::min() &&
+           number <= std::numeric_limits<int>::max();
+}
+
 class Store {
 public:
     Store() {
         try {
             Load();
         } catch (const std::exception& failure) {
-            Log::Error("The preferences could not be read, and will not be saved: {}", failure.what());
+            Log::Error("[INFO] Error Occured when Load Type:Preferences Message:{}", failure.what());
+            Files::ReportStorageTrouble();
             _mayWrite = false;
         }
     }
 
-    const Json* Find(const std::string& key) const {
+    /// Null when the value is missing or of another kind, which is said once for each key.
+    const Json* Find(const std::string& key, bool (Json::*isOfKind)() const, std::string_view kind) {
         const auto found = _values.find(key);
-        return found == _values.end() ? nullptr : &*found;
+        if (found == _values.end()) {
+            return nullptr;
+        }
+        if (!((*found).*isOfKind)()) {
+            if (_reportedKeys.insert(key).second) {
+                Log::Warning("{}: {} holds {}, not {}; it keeps its default.", _file.filename().string(), key,
+                             found->dump(), kind);
+            }
+            return nullptr;
+        }
+        return &*found;
     }
 
     void Set(const std::string& key, Json value) {
@@ -46,9 +67,11 @@ private:
         Json values = Json::parse(*text, nullptr, false);
         if (values.is_object()) {
             _values = std::move(values);
+            WholeNumbersAsIntegers(_values);
         } else {
             Files::KeepAsideAsDamaged(_file);
-            Log::Error("{} was damaged and has been kept aside", _file.string());
+            Log::Error("[INFO] Error Occured when Load Type:Preferences Message:{} was damaged and has been kept aside",
+                       _file.filename().string());
         }
     }
 
@@ -57,12 +80,23 @@ private:
             Files::Write(_file, _values.dump(2) + '\n');
             _isSaved = true;
         } catch (const std::exception& failure) {
-            Log::Error("The preferences could not be saved: {}", failure.what());
+            Log::Error("[INFO] Error Occured when Save Type:Preferences Message:{}", failure.what());
+            Files::ReportStorageTrouble();
+        }
+    }
+
+    /// Another program may write 1 as 1.0.
+    static void WholeNumbersAsIntegers(Json& values) {
+        for (Json& value : values) {
+            if (value.is_number_float() && IsInt(value.get<double>())) {
+                value = value.get<int>();
+            }
         }
     }
 
     std::filesystem::path _file = Files::DataFolder() / "prefs.json";
     Json _values = Json::object();
+    std::set<std::string> _reportedKeys;
     bool _isSaved = true;
     /// A file that could not be read may be sound, so it is never replaced.
     bool _mayWrite = true;
@@ -71,8 +105,8 @@ private:
 } // namespace
 
 int Preferences::GetInt(const std::string& key, int fallback) {
-    const Json* value = RunWide<Store>().Find(key);
-    return value && value->is_number_integer() ? value->get<int>() : fallback;
+    const Json* value = RunWide<Store>().Find(key, &Json::is_number_integer, "a whole number");
+    return value && IsInt(value->get<double>()) ? value->get<int>() : fallback;
 }
 
 void Preferences::SetInt(const std::string& key, int value) {
@@ -80,8 +114,8 @@ void Preferences::SetInt(const std::string& key, int value) {
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) {
-    const Json* value = RunWide<Store>().Find(key);
-    return value && value->is_string() ? value->get<std::string>() : fallback;
+    const Json* value = RunWide<Store>().Find(key, &Json::is_string, "a text");
+    return value ? value->get<std::string>() : fallback;
 }
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
