@@ -25,7 +25,8 @@ protected:
         WalletRepo().Entity().GetCurrency(id).SetValue(value);
     }
 
-    static void Put(const std::string& file, const std::string& text) { LocalData::WriteText(file, text); }
+    /// Writes a save file as another program would, leaving the game's own backup as it was.
+    static void Put(const std::string& file, const std::string& text) { Files::Write(LocalData::FilePath(file), text); }
     static Json Saved(const std::string& file) { return Json::parse(LocalData::ReadText(file)); }
 };
 

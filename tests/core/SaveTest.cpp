@@ -52,19 +52,9 @@ TEST_F(SaveTest, WithoutLocalDataTheDiskIsLeftAlone) {
     EXPECT_FALSE(LocalData::Exists("Other"));
 }
 
-TEST_F(SaveTest, ADamagedFileIsKeptAndTheGameGoesOn) {
+TEST_F(SaveTest, AFileThatCannotBeReadIsKeptAndTheGameGoesOn) {
     const std::string whole = R"({"ProgressionInfo":{"Level":3},"ClaimedRewardLevels":[2]})";
-    std::vector<std::string> texts = {"null",
-                                      "[]",
-                                      "\xff\xfe garbage",
-                                      std::string(100'000, '['),
-                                      whole + "x",
-                                      R"({"ProgressionInfo":3})",
-                                      R"({"ProgressionInfo":{"Level":"3"}})",
-                                      R"({"ProgressionInfo":{"Level":null}})",
-                                      R"({"ProgressionInfo":{"Level":2.5}})",
-                                      R"({"ProgressionInfo":{"Level":4294967299}})",
-                                      R"({"ProgressionInfo":{"Level":3},"ClaimedRewardLevels":[null]})"};
+    std::vector<std::string> texts = {"null", "[]", "\xff\xfe garbage", std::string(100'000, '['), whole + "x"};
     for (std::size_t length = 0; length < whole.size(); ++length) {
         texts.push_back(whole.substr(0, length));
     }
@@ -73,6 +63,7 @@ TEST_F(SaveTest, ADamagedFileIsKeptAndTheGameGoesOn) {
         SCOPED_TRACE(text.substr(0, 80));
         Restart();
         std::filesystem::remove(Files::DataFolder() / "Player.json.damaged");
+        std::filesystem::remove(LocalData::BackupPath("Player"));
         Put("Player", text);
 
         EXPECT_EQ(Players().Entity().ProgressionInfo.Level(), 1);
@@ -85,15 +76,89 @@ TEST_F(SaveTest, ADamagedFileIsKeptAndTheGameGoesOn) {
     }
 }
 
+TEST_F(SaveTest, AValueThatCannotBeUsedFallsBackAloneAndIsWrittenBackRepaired) {
+    struct Case {
+        std::string file, text, field, repaired;
+    };
+    const Case cases[] = {
+        {"Player", R"({"ProgressionInfo":3,"ClaimedRewardLevels":[2]})", "ProgressionInfo",
+         R"({"ProgressionInfo":{"Level":1},"ClaimedRewardLevels":[2]})"},
+        {"Player", R"({"ProgressionInfo":{"Level":"3"},"ClaimedRewardLevels":[2]})", "ProgressionInfo.Level",
+         R"({"ProgressionInfo":{"Level":1},"ClaimedRewardLevels":[2]})"},
+        {"Player", R"({"ProgressionInfo":{"Level":null},"ClaimedRewardLevels":[2]})", "ProgressionInfo.Level",
+         R"({"ProgressionInfo":{"Level":1},"ClaimedRewardLevels":[2]})"},
+        {"Player", R"({"ProgressionInfo":{"Level":2.5},"ClaimedRewardLevels":[2]})", "ProgressionInfo.Level",
+         R"({"ProgressionInfo":{"Level":1},"ClaimedRewardLevels":[2]})"},
+        {"Player", R"({"ProgressionInfo":{"Level":4294967299},"ClaimedRewardLevels":[2]})", "ProgressionInfo.Level",
+         R"({"ProgressionInfo":{"Level":1},"ClaimedRewardLevels":[2]})"},
+        {"Player", R"({"ProgressionInfo":{"Level":3.0},"ClaimedRewardLevels":[null,2,"4",2]})",
+         "ClaimedRewardLevels[0]", R"({"ProgressionInfo":{"Level":3},"ClaimedRewardLevels":[2]})"},
+        {"Player", R"({"ProgressionInfo":{"Level":-1000000000},"ClaimedRewardLevels":[]})", "the player's level",
+         R"({"ProgressionInfo":{"Level":1},"ClaimedRewardLevels":[]})"},
+        {"Wallet", R"({"_currencies":{"Gold":{"Id":"Gold","Value":"100"},"EXP":{"Id":"EXP","Value":7}}})",
+         "_currencies.Gold.Value", R"({"Id":"Gold","Value":0.0})"},
+        {"Wallet", R"({"_currencies":{"Gold":{"Id":"Gold","Value":-100},"EXP":{"Id":"EXP","Value":7}}})", "\"Gold\"",
+         R"({"Id":"Gold","Value":0.0})"},
+        {"Wallet", R"({"_currencies":{"Gold":{"Id":"Gold","Value":1e60},"EXP":{"Id":"EXP","Value":7}}})",
+         "_currencies.Gold.Value", R"({"Id":"Gold","Value":0.0})"},
+        {"LevelProgress", R"([{"LevelId":"1","WaveId":2.5},{"LevelId":"2","WaveId":4}])", "[0].WaveId",
+         R"({"LevelId":"1","WaveId":0})"},
+        {"LevelProgress", R"([{"LevelId":"1","WaveId":99999},{"LevelId":"2","WaveId":4}])", "level \"1\"", ""},
+        {"LevelProgress", R"([{"LevelId":"1","WaveId":-3},{"LevelId":"2","WaveId":4}])", "level \"1\"",
+         R"({"LevelId":"1","WaveId":0})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Restart();
+        Put(c.file, c.text);
+        WalletRepo().Entity();
+        Players().Entity();
+        Levels().GetAllLevelProgresses();
+        EXPECT_THAT(log, Contains(HasSubstr(c.field)));
+
+        WalletRepo().Save();
+        Players().Repository.Save();
+        Levels().SetLevelProgress("3", 1);
+        const Json saved = Saved(c.file);
+        if (c.file == "Player") {
+            EXPECT_EQ(saved.dump(), c.repaired);
+        } else if (c.file == "Wallet") {
+            EXPECT_EQ(saved["_currencies"]["Gold"].dump(), c.repaired);
+            EXPECT_EQ(saved["_currencies"]["EXP"]["Value"], 7);
+        } else {
+            const Json first = c.repaired.empty()
+                                   ? Json{{"LevelId", "1"}, {"WaveId", Levels().GetLevelInfo("1").MaxProgress}}
+                                   : Json::parse(c.repaired);
+            EXPECT_EQ(saved[0], first);
+            EXPECT_EQ(saved[1]["WaveId"], 4);
+        }
+    }
+}
+
+TEST_F(SaveTest, ADamagedFileGoesOnFromTheLastCopyThatTheGameWrote) {
+    Levels().SetLevelProgress("2", 4);
+    Put("LevelProgress", R"([{"LevelId":"1","WaveId":1},{"LevelId":"2","Wave)");
+    Restart();
+    EXPECT_EQ(Levels().GetLevelProgress("2").WaveId, 4);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Load Type:List<ProgressInfo>")));
+    EXPECT_THAT(log, Contains(HasSubstr("LevelProgress.json goes on from the copy that the game last wrote")));
+
+    Levels().SetLevelProgress("3", 2);
+    Restart();
+    EXPECT_EQ(Levels().GetLevelProgress("2").WaveId, 4);
+    EXPECT_EQ(Levels().GetLevelProgress("3").WaveId, 2);
+    EXPECT_THAT(FileText("LevelProgress.json.damaged"), testing::Optional(HasSubstr(R"("Wave)")));
+}
+
 TEST_F(SaveTest, LaterDamageDoesNotReplaceTheCopyOfEarlierDamage) {
-    const std::string tooRich = R"({"_currencies":{"Gold":{"Value":1e60}}})";
-    for (const std::string& text : {tooRich, tooRich, std::string("{")}) {
+    const std::string cut = R"({"_currencies":{"Gold":{"Value":1)";
+    for (const std::string& text : {cut, cut, std::string("{")}) {
         Restart();
         Put("Wallet", text);
         EXPECT_EQ(Balance("Gold"), 0);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Load Type:Wallet ")));
     }
-    EXPECT_EQ(FileText("Wallet.json.damaged"), tooRich);
+    EXPECT_EQ(FileText("Wallet.json.damaged"), cut);
     EXPECT_EQ(FileText("Wallet.json.damaged2"), "{");
 }
 
@@ -155,33 +220,36 @@ TEST_F(SaveTest, MissingRecordsAreAddedAndUnknownOnesKeptInTheFile) {
     Commanders().Save();
     EXPECT_EQ(Saved("Wallet")["_currencies"]["Gems"]["Value"], 3);
     EXPECT_EQ(Saved("LevelProgress").back().dump(), R"({"LevelId":"99","WaveId":7})");
-    EXPECT_EQ(Saved("ClaimedMilestones").front()["LevelId"], "98");
+    EXPECT_EQ(Saved("ClaimedMilestones").back()["LevelId"], "98");
     EXPECT_EQ(Saved("CommanderStatuses")["CommanderStatuses"].back()["Level"], 4);
-    for (const char* id : {"Gems", "EXP", "99", "1", "98", "GONE", "SELENE"}) {
+    for (const char* id : {"Gems", "EXP", "99", "1", "98: wave 5", "GONE", "SELENE"}) {
         EXPECT_THAT(log, Contains(HasSubstr(fmt::format("\"{}\"", id))));
     }
 }
 
-TEST_F(SaveTest, UnknownLevelsAndCommandersPlayAsTheNearestWithoutBeingRewritten) {
+TEST_F(SaveTest, LevelsWithoutARowAndCommandersWhoCannotLeadAreRepairedAndWrittenBack) {
     Put("CommanderStatuses", R"({"CurrentlyAssignedCommanderId":"GONE","CommanderStatuses":[
         {"Id":"SELENE","Level":-2147483648},{"Id":"BOREA","Level":2147483647,"IsUnlocked":true}]})");
     EXPECT_EQ(Commanders().CurrentlyAssignedCommanderId(), "BOREA");
-    for (const auto& [id, played] : {std::pair("SELENE", 1), std::pair("BOREA", 5)}) {
-        EXPECT_EQ(Commanders().GetCommanderModel(id, Commanders().GetCommanderStatus(id).Level)->Level(), played);
+    const int top = Commanders().GetCommanderDefinition("BOREA")->LevelSpan().second;
+    for (const auto& [id, level] : {std::pair("SELENE", 1), std::pair("BOREA", top)}) {
+        EXPECT_EQ(Commanders().GetCommanderStatus(id).Level, level);
     }
     Commanders().Save();
-    EXPECT_EQ(Saved("CommanderStatuses")["CurrentlyAssignedCommanderId"], "GONE");
-    EXPECT_EQ(Saved("CommanderStatuses")["CommanderStatuses"][1]["Level"], 2147483647);
-    EXPECT_THAT(log, Contains(HasSubstr("unknown commander \"GONE\"")));
-    EXPECT_THAT(log, Contains(HasSubstr("level 2147483647")));
+    EXPECT_EQ(Saved("CommanderStatuses")["CurrentlyAssignedCommanderId"], "BOREA");
+    EXPECT_EQ(Saved("CommanderStatuses")["CommanderStatuses"][1]["Level"], top);
+    EXPECT_THAT(log, Contains(HasSubstr("\"GONE\"")));
+    EXPECT_THAT(log, Contains(HasSubstr("2147483647")));
 
-    for (const auto& [saved, nearest] : {std::pair(-4, 1), std::pair(99, Players().TopLevel() - 1)}) {
+    for (const auto& [saved, held] :
+         {std::pair(-4, 1), std::pair(std::numeric_limits<int>::min(), 1), std::pair(99, Players().TopLevel())}) {
         Restart();
         Put("Player", fmt::format(R"({{"ProgressionInfo":{{"Level":{}}}}})", saved));
         Players().CheckLevelUp();
-        EXPECT_EQ(Players().GetLevelCap(saved), Players().GetLevelCap(nearest));
-        EXPECT_EQ(Saved("Player")["ProgressionInfo"]["Level"], saved);
-        EXPECT_THAT(log, Contains(HasSubstr(fmt::format("level {} ", saved))));
+        EXPECT_EQ(Players().Entity().ProgressionInfo.Level(), held);
+        Players().Repository.Save();
+        EXPECT_EQ(Saved("Player")["ProgressionInfo"]["Level"], held);
+        EXPECT_THAT(log, Contains(HasSubstr(fmt::format("holds {} ", saved))));
     }
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }

@@ -8,6 +8,10 @@ const CommanderLevelData& CommanderDefinition::GetLevelData(int level) const {
     return NearestRow(_levelData, level, &CommanderLevelData::Level);
 }
 
+std::pair<int, int> CommanderDefinition::LevelSpan() const {
+    return Brennova::LevelSpan(_levelData, &CommanderLevelData::Level);
+}
+
 void CommanderDefinition::Describe(Fields& fields) {
     fields("_id", _id)("_name", _name)("_combatVisual", _combatVisual);
     fields("_uiVisual", _uiVisual)("_uiBackground", _uiBackground)("_uiPortrait", _uiPortrait);

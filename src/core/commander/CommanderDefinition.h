@@ -60,6 +60,8 @@ public:
     /// A level without a row gets the nearest.
     const CommanderLevelData& GetLevelData(int level) const;
     bool HasLevel(int level) const { return GetLevelData(level).Level() == level; }
+    /// The lowest and the highest level that has a row.
+    std::pair<int, int> LevelSpan() const;
     /// Whether a commander at that level can still be levelled up.
     bool HasLevelAfter(int level) const { return HasLevel(GetLevelData(level).Level() + 1); }
 

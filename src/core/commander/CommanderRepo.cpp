@@ -32,6 +32,7 @@ const std::map<std::string, CommanderStatus*>& CommanderRepo::CommanderIdStatusM
         for (CommanderStatus& status : _statusRepo.Entity().CommanderStatuses) {
             _commanderIdStatusMap.emplace(status.Id, &status);
         }
+        RepairStatuses();
         LogStandIns();
     }
     return _commanderIdStatusMap;
@@ -128,17 +129,46 @@ bool CommanderRepo::HasShards(const std::string& id, int cost) {
     return std::nearbyint(walletRepo->Entity().GetCurrency(id).Value()) >= static_cast<float>(cost);
 }
 
+void CommanderRepo::RepairStatuses() {
+    const std::string& file = _statusRepo.FileName();
+    const auto isUnlocked = [this](const CommanderDefinition* definition) {
+        return _commanderIdStatusMap.contains(definition->Id()) && _commanderIdStatusMap[definition->Id()]->IsUnlocked;
+    };
+    for (const auto& [id, status] : _commanderIdStatusMap) {
+        if (const CommanderDefinition* definition = FindDefinition(id)) {
+            const auto [lowest, highest] = definition->LevelSpan();
+            Character::Repo::HoldTo(status->Level, lowest, highest, file, fmt::format("the level of \"{}\"", id));
+        }
+    }
+    if (std::ranges::none_of(_commanderDefinitions, isUnlocked)) {
+        Log::Warning("{}.json has no commander unlocked. The first ones are unlocked again.", file);
+        for (const CommanderStatus& first : _statusRepo.GetSource().CommanderStatuses) {
+            if (_commanderIdStatusMap.contains(first.Id)) {
+                _commanderIdStatusMap[first.Id]->IsUnlocked |= first.IsUnlocked;
+            }
+        }
+    }
+
+    std::string& assigned = _statusRepo.Entity().CurrentlyAssignedCommanderId;
+    const CommanderDefinition* definition = FindDefinition(assigned);
+    if (!definition || !isUnlocked(definition)) {
+        const auto first = std::ranges::find_if(_commanderDefinitions, isUnlocked);
+        if (first != _commanderDefinitions.end()) {
+            const std::string who =
+                assigned.empty() ? "nobody"
+                                 : fmt::format("\"{}\", which is {},", assigned, definition ? "locked" : "unknown");
+            Log::Warning("{}.json puts {} in command. \"{}\" takes the command.", file, who, (*first)->Id());
+            assigned = (*first)->Id();
+        }
+    }
+}
+
 void CommanderRepo::LogStandIns() {
     for (const auto& [id, status] : _commanderIdStatusMap) {
         if (const CommanderDefinition* definition = FindDefinition(id);
             definition && !definition->HasLevel(status->Level)) {
             Character::Repo::LogLevelWithoutRow(_statusRepo.FileName(), id, status->Level);
         }
-    }
-    const std::string& assigned = _statusRepo.Entity().CurrentlyAssignedCommanderId;
-    if (!_commanderIdStatusMap.contains(assigned)) {
-        Log::Warning("{}.json assigns the unknown commander \"{}\". The first unlocked one plays instead.",
-                     _statusRepo.FileName(), assigned);
     }
 }
 

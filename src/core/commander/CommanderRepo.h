@@ -42,6 +42,8 @@ public:
 private:
     CommanderDefinition* FindDefinition(const std::string& id);
     bool HasShards(const std::string& id, int cost);
+    /// Holds what the file says to what the content allows: levels that have rows, an unlocked commander in command.
+    void RepairStatuses();
     void LogStandIns();
 
     Main::Wallet::WalletRepositorySO* walletRepo = nullptr;

@@ -11,6 +11,8 @@ void CommanderStatusData::Persist(SaveValue& members) {
 }
 
 void CommanderStatusRepo::Repair(CommanderStatusData& loaded) {
+    Character::Repo::KeepFurthest(loaded.CommanderStatuses, &CommanderStatus::Id, &CommanderStatus::HasGotFurther,
+                                  _fileName);
     _strays.Reconcile(loaded.CommanderStatuses, _source.CommanderStatuses, _fileName);
 }
 

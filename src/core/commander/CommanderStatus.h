@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/save/SavedRecords.h"
@@ -15,6 +16,9 @@ struct CommanderStatus {
 
     void Describe(Fields& fields) { fields("Id", Id)("Level", Level)("IsUnlocked", IsUnlocked); }
     void Persist(SaveValue& members) { members("Id", Id)("Level", Level)("IsUnlocked", IsUnlocked); }
+    bool HasGotFurther(const CommanderStatus& other) const {
+        return std::tuple(IsUnlocked, Level) > std::tuple(other.IsUnlocked, other.Level);
+    }
 };
 
 /// What the commanders' save file holds.

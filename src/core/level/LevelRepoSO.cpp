@@ -2,6 +2,28 @@
 
 namespace Tarnwick::Brennova::Level::Data {
 
+void LevelProgressRepo::RepairRecord(ProgressInfo& progress) {
+    Character::Repo::HoldTo(progress.WaveId, 0, _levels->FindDefinition(progress.LevelId)->Entity().MaxProgress,
+                            FileName(), fmt::format("the waves of level \"{}\"", progress.LevelId));
+}
+
+void ClaimedMilestoneRepo::Repair(std::vector<ProgressInfo>& loaded) {
+    std::vector<ProgressInfo> once;
+    for (const ProgressInfo& claim : loaded) {
+        if (std::ranges::count(once, claim) == 0) {
+            once.push_back(claim);
+        }
+    }
+    loaded = std::move(once);
+    const auto isMilestone = [this](const ProgressInfo& claim) {
+        LevelInfoSO* level = _levels->FindDefinition(claim.LevelId);
+        return level && std::ranges::count(level->Entity().Rewards, claim.WaveId, &RewardInfo::WaveId) > 0;
+    };
+    _strays.TakeRecords(loaded, FileName(), isMilestone, [](const ProgressInfo& claim) {
+        return fmt::format("{}: wave {}", claim.LevelId, claim.WaveId);
+    });
+}
+
 std::vector<LevelInfo*> LevelRepoSO::GetAllLevelInfo() const {
     std::vector<LevelInfo*> all;
     for (LevelInfoSO* definition : infoDefinitions) {
@@ -32,12 +54,12 @@ void LevelRepoSO::SetLevelProgress(const std::string& levelId, int waveId) {
 }
 
 void LevelRepoSO::MarkMilestoneRewardClaimed(const std::string& levelId, int waveId) {
-    Claims().push_back({levelId, waveId});
+    claimedMilestoneRepo.Entity().push_back({levelId, waveId});
     claimedMilestoneRepo.Save();
 }
 
 bool LevelRepoSO::IsMilestoneRewardClaimed(const std::string& levelId, int waveId) {
-    return std::ranges::count(Claims(), ProgressInfo{levelId, waveId}) > 0;
+    return std::ranges::count(claimedMilestoneRepo.Entity(), ProgressInfo{levelId, waveId}) > 0;
 }
 
 void LevelRepoSO::Describe(Fields& fields) {
@@ -49,18 +71,6 @@ LevelInfoSO* LevelRepoSO::FindDefinition(const std::string& levelId) const {
     const auto found =
         std::ranges::find_if(infoDefinitions, [&](LevelInfoSO* level) { return level->Entity().ID == levelId; });
     return found == infoDefinitions.end() ? nullptr : *found;
-}
-
-std::vector<ProgressInfo>& LevelRepoSO::Claims() {
-    auto& claims = claimedMilestoneRepo.Entity();
-    if (!std::exchange(_areClaimsChecked, true)) {
-        for (const ProgressInfo& claim : claims) {
-            if (!FindDefinition(claim.LevelId)) {
-                Character::Repo::LogUnknownRecord(claimedMilestoneRepo.FileName(), claim.LevelId);
-            }
-        }
-    }
-    return claims;
 }
 
 } // namespace Tarnwick::Brennova::Level::Data

@@ -15,11 +15,36 @@ struct ProgressInfo {
     bool operator==(const ProgressInfo&) const = default;
 };
 
-/// The save file of the waves reached, one record for each level.
-class LevelProgressRepo final : public Character::Repo::RecordListRepo<ProgressInfo, &ProgressInfo::LevelId> {};
+class LevelRepoSO;
 
-/// The save file of the milestones claimed.
-class ClaimedMilestoneRepo final : public Character::Repo::RepoBase<std::vector<ProgressInfo>> {};
+/// The save file of the waves reached, one record for each level.
+class LevelProgressRepo final : public Character::Repo::RecordListRepo<ProgressInfo, &ProgressInfo::LevelId> {
+public:
+    explicit LevelProgressRepo(const LevelRepoSO* levels) : _levels(levels) {}
+
+private:
+    bool HasGotFurther(const ProgressInfo& record, const ProgressInfo& other) const override {
+        return record.WaveId > other.WaveId;
+    }
+    void RepairRecord(ProgressInfo& progress) override;
+
+    const LevelRepoSO* _levels;
+};
+
+/// The save file of the milestones claimed. A claim of a milestone that the content lacks is kept in the file only.
+class ClaimedMilestoneRepo final : public Character::Repo::RepoBase<std::vector<ProgressInfo>> {
+public:
+    explicit ClaimedMilestoneRepo(const LevelRepoSO* levels) : _levels(levels) {}
+
+private:
+    void Repair(std::vector<ProgressInfo>& loaded) override;
+    std::vector<ProgressInfo> ForFile(const std::vector<ProgressInfo>& entity) const override {
+        return _strays.AppendedTo(entity);
+    }
+
+    const LevelRepoSO* _levels;
+    Character::Repo::StrayRecords<ProgressInfo, &ProgressInfo::LevelId> _strays;
+};
 
 /// The catalogue of levels, and the player's progress through it. A level id that it lacks throws.
 class LevelRepoSO final : public Asset {
@@ -42,13 +67,14 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    friend class LevelProgressRepo;
+    friend class ClaimedMilestoneRepo;
+
     LevelInfoSO* FindDefinition(const std::string& levelId) const;
-    std::vector<ProgressInfo>& Claims();
 
     std::vector<LevelInfoSO*> infoDefinitions;
-    LevelProgressRepo levelProgressRepo;
-    ClaimedMilestoneRepo claimedMilestoneRepo;
-    bool _areClaimsChecked = false;
+    LevelProgressRepo levelProgressRepo{this};
+    ClaimedMilestoneRepo claimedMilestoneRepo{this};
 };
 
 } // namespace Tarnwick::Brennova::Level::Data

@@ -12,9 +12,17 @@ void PlayerRepository::Describe(Fields& fields) {
 }
 
 void PlayerRepository::Repair(PlayerData& loaded) {
-    const int level = loaded.ProgressionInfo.Level();
-    if (level < 1 || level > ProgressionDefinitionData.TopLevel()) {
-        Character::Repo::LogLevelWithoutRow(_fileName, "ProgressionInfo", level);
+    int level = loaded.ProgressionInfo.Level();
+    Character::Repo::HoldTo(level, 1, ProgressionDefinitionData.TopLevel(), _fileName, "the player's level");
+    loaded.ProgressionInfo.SetLevel(level);
+
+    std::vector<int>& claimed = loaded.ClaimedRewardLevels;
+    std::vector<int> once;
+    std::ranges::copy_if(claimed, std::back_inserter(once),
+                         [&](int claim) { return std::ranges::count(once, claim) == 0; });
+    if (once.size() < claimed.size()) {
+        Log::Warning("{}.json claims a level's chest more than once. It counts once.", _fileName);
+        claimed = std::move(once);
     }
 }
 

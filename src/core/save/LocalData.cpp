@@ -5,23 +5,12 @@
 
 namespace Tarnwick::Brennova::LocalData {
 
-namespace {
-
-/// The first name for a damaged file that is free, or that already holds this very text.
-std::filesystem::path DamagedPath(const std::string& file, const std::optional<std::string>& text) {
-    for (int number = 1;; ++number) {
-        std::filesystem::path path = FilePath(file);
-        path += number == 1 ? ".damaged" : fmt::format(".damaged{}", number);
-        if (!std::filesystem::exists(path) || (text && Files::Read(path) == text)) {
-            return path;
-        }
-    }
-}
-
-} // namespace
-
 std::filesystem::path FilePath(const std::string& file) {
     return Files::DataFolder() / (file + ".json");
+}
+
+std::filesystem::path BackupPath(const std::string& file) {
+    return std::filesystem::path(FilePath(file)) += ".backup";
 }
 
 bool Exists(const std::string& file) {
@@ -31,6 +20,12 @@ bool Exists(const std::string& file) {
 
 void WriteText(const std::string& file, const std::string& text) {
     Files::Write(FilePath(file), text);
+    try {
+        Files::Write(BackupPath(file), text);
+    } catch (const std::system_error&) {
+        // The save itself has landed. The backup is only wanted once the file is damaged, and will be written anew
+        // by the next save.
+    }
 }
 
 std::string ReadText(const std::string& file) {
@@ -40,7 +35,7 @@ std::string ReadText(const std::string& file) {
 bool CopyDamaged(const std::string& file) {
     try {
         const std::string text = ReadText(file);
-        Files::Write(DamagedPath(file, text), text);
+        Files::Write(Files::DamagedCopyPath(FilePath(file), text), text);
         return true;
     } catch (const std::exception& failure) {
         Log::Warning("No copy of {}.json could be kept: {}", file, failure.what());
@@ -49,7 +44,7 @@ bool CopyDamaged(const std::string& file) {
 }
 
 void MoveDamaged(const std::string& file) {
-    std::filesystem::rename(FilePath(file), DamagedPath(file, std::nullopt));
+    Files::KeepAsideAsDamaged(FilePath(file));
 }
 
 } // namespace Tarnwick::Brennova::LocalData

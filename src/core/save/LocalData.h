@@ -5,14 +5,17 @@
 #include <string>
 
 #include "core/save/SaveValue.h"
+#include "engine/platform/Files.h"
 
 /// The JSON files of the data folder, each named without folder and extension. Failures are thrown.
 namespace Tarnwick::Brennova::LocalData {
 
 std::filesystem::path FilePath(const std::string& file);
+/// The last text that the game wrote to the file, for when the file is damaged.
+std::filesystem::path BackupPath(const std::string& file);
 bool Exists(const std::string& file);
 
-/// Replaces the file in one step, so that a crash leaves either the old text or the new.
+/// Replaces the file in one step, so that a crash leaves either the old text or the new, and updates its backup.
 void WriteText(const std::string& file, const std::string& text);
 std::string ReadText(const std::string& file);
 
@@ -30,7 +33,18 @@ template <class T> void Save(T obj, const std::string& file) {
 template <class T> std::optional<T> Load(const std::string& file) {
     std::optional<T> loaded;
     if (Exists(file)) {
-        SaveValue::Read(ReadText(file), [&](SaveValue& root) { root.Transfer(loaded.emplace()); });
+        SaveValue::Read(
+            ReadText(file), [&](SaveValue& root) { root.Transfer(loaded.emplace()); }, file + ".json");
+    }
+    return loaded;
+}
+
+/// The file as the game last wrote it; empty when there is no backup.
+template <class T> std::optional<T> LoadBackup(const std::string& file) {
+    std::optional<T> loaded;
+    if (const std::optional<std::string> text = Engine::Files::Read(BackupPath(file))) {
+        SaveValue::Read(
+            *text, [&](SaveValue& root) { root.Transfer(loaded.emplace()); }, file + ".json.backup");
     }
     return loaded;
 }

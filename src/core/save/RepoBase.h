@@ -32,10 +32,10 @@ public:
         return _entity;
     }
 
-    /// A failure is logged, and the file stays as it was.
+    /// A failure is logged and reported, and the file stays as it was. The next save writes the whole entity again.
     virtual bool Save() {
         const T& entity = Entity();
-        return Attempt("Save", [&] {
+        const bool isSaved = Attempt("Save", [&] {
             if (_isOnlyCopyDamaged && LocalData::Exists(_fileName)) {
                 LocalData::MoveDamaged(_fileName);
             }
@@ -43,20 +43,21 @@ public:
             LocalData::Save(ForFile(entity), _fileName);
             OnSave();
         });
+        if (!isSaved) {
+            Files::ReportStorageTrouble();
+        }
+        return isSaved;
     }
 
-    /// A failure is logged, and the entity stays as it was. Success ends every reference to a record inside it.
+    /// A file that cannot be read is logged, and kept aside at the next save. The entity is then the backup of the
+    /// file, where the game wrote one that can be read, and otherwise stays as it was. Success ends every reference
+    /// to a record inside it.
     virtual bool Load() {
-        const bool isRead = Attempt("Load", [&] {
-            std::optional<T> loaded = LocalData::Load<T>(_fileName);
-            if (loaded) {
-                Repair(*loaded);
-                _entity = std::move(*loaded);
-            }
-            _hasEntity = loaded.has_value();
-            OnLoad();
-        });
-        _isOnlyCopyDamaged = !isRead && !LocalData::CopyDamaged(_fileName);
+        const bool isRead = Attempt("Load", [&] { Take(LocalData::Load<T>(_fileName)); });
+        if (!isRead) {
+            _isOnlyCopyDamaged = !LocalData::CopyDamaged(_fileName);
+            TakeBackup();
+        }
         return isRead;
     }
 
@@ -76,6 +77,26 @@ protected:
     T _source{};
 
 private:
+    void Take(std::optional<T> loaded) {
+        if (loaded) {
+            Repair(*loaded);
+            _entity = std::move(*loaded);
+        }
+        _hasEntity = loaded.has_value();
+        OnLoad();
+    }
+
+    void TakeBackup() {
+        try {
+            if (std::optional<T> backup = LocalData::LoadBackup<T>(_fileName)) {
+                Log::Warning("{}.json goes on from the copy that the game last wrote.", _fileName);
+                Take(std::move(backup));
+            }
+        } catch (const std::exception& failure) {
+            Log::Warning("The backup of {}.json cannot be read either: {}", _fileName, failure.what());
+        }
+    }
+
     template <class Work> static bool Attempt(std::string_view verb, Work work) {
         try {
             work();

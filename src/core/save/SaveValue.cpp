@@ -8,20 +8,22 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/Log.h"
+
 namespace Tarnwick::Brennova {
 
 using Json = nlohmann::ordered_json;
 
 std::string SaveValue::Write(const Transferer& transfer) {
     Json json;
-    SaveValue root(json, false);
+    SaveValue root(json, false, nullptr, {});
     transfer(root);
     return json.dump(2);
 }
 
-void SaveValue::Read(const std::string& text, const Transferer& transfer) {
+void SaveValue::Read(const std::string& text, const Transferer& transfer, const std::string& file) {
     Json json = Json::parse(text);
-    SaveValue root(json, true);
+    SaveValue root(json, true, &file, {});
     transfer(root);
 }
 
@@ -48,6 +50,7 @@ void SaveValue::Transfer(int& value) {
         return;
     }
     Expect(_json->is_number(), "a whole number");
+    // Another program may write 1 as 1.0.
     const auto number = _json->get<double>();
     Expect(number == std::trunc(number) && number >= std::numeric_limits<int>::min() &&
                number <= std::numeric_limits<int>::max(),
@@ -80,9 +83,19 @@ void SaveValue::Transfer(std::string& value) {
     value = _json->get<std::string>();
 }
 
+bool SaveValue::Attempt(const std::function<void()>& read, std::string_view outcome) const {
+    try {
+        read();
+        return true;
+    } catch (const Fault& fault) {
+        Engine::Log::Warning("{}: {}: {}; {}.", *_file, _path, fault.what(), outcome);
+        return false;
+    }
+}
+
 void SaveValue::Expect(bool holds, std::string_view what) const {
     if (!holds) {
-        throw std::runtime_error(
+        throw Fault(
             fmt::format("expected {}, found {}", what, _json->is_primitive() ? _json->dump() : _json->type_name()));
     }
 }
@@ -98,7 +111,7 @@ std::optional<SaveValue> SaveValue::Member(const std::string& name, bool mayBeNu
     if (_isReading && (!_json->contains(name) || (mayBeNull && _json->at(name).is_null()))) {
         return std::nullopt;
     }
-    return SaveValue((*_json)[name], _isReading);
+    return SaveValue((*_json)[name], _isReading, _file, _path.empty() ? name : fmt::format("{}.{}", _path, name));
 }
 
 std::size_t SaveValue::BeginList(std::size_t length) {
@@ -110,7 +123,7 @@ std::size_t SaveValue::BeginList(std::size_t length) {
 }
 
 SaveValue SaveValue::Item(std::size_t index) {
-    return {_json->at(index), _isReading};
+    return {_json->at(index), _isReading, _file, fmt::format("{}[{}]", _path, index)};
 }
 
 } // namespace Tarnwick::Brennova

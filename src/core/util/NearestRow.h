@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace Tarnwick::Brennova {
 
@@ -16,6 +17,15 @@ template <class Rows, class LevelOf> auto& NearestRow(Rows& rows, int level, Lev
         throw std::out_of_range("A table of levels has no rows");
     }
     return *nearest;
+}
+
+/// The lowest and the highest level of a table, to which a saved level is held. Throws when there are no rows.
+template <class Rows, class LevelOf> std::pair<int, int> LevelSpan(const Rows& rows, LevelOf levelOf) {
+    const auto [lowest, highest] = std::ranges::minmax_element(rows, {}, levelOf);
+    if (lowest == rows.end()) {
+        throw std::out_of_range("A table of levels has no rows");
+    }
+    return {std::invoke(levelOf, *lowest), std::invoke(levelOf, *highest)};
 }
 
 } // namespace Tarnwick::Brennova

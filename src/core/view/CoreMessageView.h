@@ -7,7 +7,7 @@
 
 namespace Tarnwick::Brennova {
 
-/// The scene's toast for short messages.
+/// The scene's toast for short messages. It also tells, once in a run, that what the player does cannot be saved.
 class CoreMessageView final : public Singleton<CoreMessageView> {
 public:
     /// Each call hides the toast after the delay, whichever message it shows by then.
@@ -18,11 +18,13 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
 
     /// The game time for which a message stays.
     float _delay = 0;
     Ref<Object> _message;
     Ref<Label> _messageText;
+    std::string _storageTroubleText;
 };
 
 } // namespace Tarnwick::Brennova
