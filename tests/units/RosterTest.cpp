@@ -42,9 +42,10 @@ TEST_F(RosterTest, SavesOfOtherContentPlayOnAndLoseNothing) {
 
     EXPECT_EQ(Characters().GetCharacterStatuses().size(), 10);
     EXPECT_THROW(Characters().GetCharacterStatus("MERLIN"), std::out_of_range);
+    EXPECT_EQ(Characters().GetCharacterStatus("LEONID").Level, 10);
     EXPECT_EQ(Characters().GetCharacterModel("LEONID", 40)->Level, 10);
     EXPECT_GT(Characters().GetCharacterUpgradeCost("LEONID").CostAt(40).GoldCost, 0);
-    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("level 40")));
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("holds 40")));
 
     std::map<int, std::string> slots;
     for (const CharacterSlotIndex& slot : Characters().GetSlotIndices()) {
@@ -54,9 +55,123 @@ TEST_F(RosterTest, SavesOfOtherContentPlayOnAndLoseNothing) {
 
     Characters().Save();
     Characters().SaveSlotIndicies();
-    EXPECT_EQ(ReadSave("CharacterStatuses").front(), Json::parse(beyond));
+    Json held = Json::parse(beyond);
+    held["Level"] = 10;
+    EXPECT_EQ(ReadSave("CharacterStatuses").front(), held);
     EXPECT_EQ(ReadSave("CharacterStatuses").back(), Json::parse(unknown));
     EXPECT_EQ(ReadSave("CharacterIndices").back()["Id"], "MERLIN");
+}
+
+TEST_F(RosterTest, WhateverTheFilesSayTheTeamIsFourUnlockedFightersInSlotsOfTheirOwn) {
+    // Each record is written out whole, so that none is added from the defaults.
+    const auto statuses = [](std::initializer_list<std::pair<std::string, const char*>> changed) {
+        Json records = Json::array();
+        for (const char* id : {"ACHILLES", "LEONID", "ODYSSEUS", "BABYLONIAN WIZARD", "JACKAL TEMPLE GUARDIAN",
+                               "GREEK ORACLE", "WERECHEETAH", "WEREBEAR", "HORUS GUARDIAN", "SLAVIC CLERIC"}) {
+            Json record = {{"Id", id}, {"Level", 1}, {"IsUnlocked", false}, {"IsSelected", false}};
+            for (const auto& [changedId, fields] : changed) {
+                if (changedId == id) {
+                    record.update(Json::parse(fields));
+                }
+            }
+            records.push_back(record);
+        }
+        return records.dump();
+    };
+    const char* member = R"({"IsUnlocked": true, "IsSelected": true})";
+    const char* spare = R"({"IsUnlocked": true})";
+    const char* older = R"({"IsUnlocked": true, "IsSelected": null})";
+    struct Case {
+        std::string name, statuses, slots;
+        std::vector<std::string> team;
+    };
+    const Case cases[] = {
+        {"nobody selected",
+         statuses({{"ACHILLES", spare}, {"WEREBEAR", spare}, {"LEONID", spare}}),
+         "",
+         {"ACHILLES", "LEONID", "WEREBEAR"}},
+        {"an older file without the field",
+         statuses({{"ACHILLES", older},
+                   {"LEONID", older},
+                   {"ODYSSEUS", older},
+                   {"BABYLONIAN WIZARD", older},
+                   {"WEREBEAR", older}}),
+         "",
+         {"ACHILLES", "BABYLONIAN WIZARD", "LEONID", "ODYSSEUS"}},
+        {"nobody unlocked",
+         statuses({{"GREEK ORACLE", R"({"IsSelected": true})"}}),
+         "",
+         {"ACHILLES", "BABYLONIAN WIZARD", "LEONID", "ODYSSEUS"}},
+        {"a locked fifth",
+         statuses({{"ACHILLES", member},
+                   {"LEONID", member},
+                   {"ODYSSEUS", member},
+                   {"WEREBEAR", member},
+                   {"GREEK ORACLE", R"({"IsSelected": true})"}}),
+         "",
+         {"ACHILLES", "LEONID", "ODYSSEUS", "WEREBEAR"}},
+        {"everybody",
+         statuses({{"ACHILLES", member},
+                   {"LEONID", member},
+                   {"ODYSSEUS", member},
+                   {"BABYLONIAN WIZARD", member},
+                   {"JACKAL TEMPLE GUARDIAN", member},
+                   {"GREEK ORACLE", member},
+                   {"WERECHEETAH", member},
+                   {"WEREBEAR", member},
+                   {"HORUS GUARDIAN", member},
+                   {"SLAVIC CLERIC", member}}),
+         R"([{"Id": "WEREBEAR", "Index": 0}, {"Id": "SLAVIC CLERIC", "Index": 3}, {"Id": "ODYSSEUS", "Index": 1},
+             {"Id": "GREEK ORACLE", "Index": 2}, {"Id": "LEONID", "Index": 2}])",
+         {"WEREBEAR", "ODYSSEUS", "GREEK ORACLE", "SLAVIC CLERIC"}},
+        {"slots out of range and twice",
+         statuses({{"ACHILLES", member}, {"LEONID", member}, {"ODYSSEUS", member}, {"BABYLONIAN WIZARD", member}}),
+         R"([{"Id": "LEONID", "Index": -2147483648}, {"Id": "ACHILLES", "Index": 3}, {"Id": "ACHILLES", "Index": 1},
+             {"Id": "ODYSSEUS", "Index": 99}])",
+         {"BABYLONIAN WIZARD", "LEONID", "ODYSSEUS", "ACHILLES"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        WriteSave("CharacterStatuses", c.statuses);
+        if (c.slots.empty()) {
+            std::filesystem::remove(options.dataFolder / "CharacterIndices.json");
+        } else {
+            WriteSave("CharacterIndices", c.slots);
+        }
+        std::map<int, std::string> slots;
+        for (const CharacterSlotIndex& slot : Characters().GetSlotIndices()) {
+            EXPECT_TRUE(slot.Index >= 0 && slot.Index < Character::Repo::CharacterRepo::TeamSize)
+                << slot.Id << " " << slot.Index;
+            slots[slot.Index] = slot.Id;
+        }
+        std::vector<std::string> team;
+        for (const auto& [index, id] : slots) {
+            team.push_back(id);
+            EXPECT_TRUE(Characters().GetCharacterStatus(id).IsUnlocked) << id;
+        }
+        EXPECT_EQ(team, c.team);
+        EXPECT_EQ(std::ranges::count(Characters().GetCharacterStatuses(), true, &CharacterStatus::IsSelected),
+                  std::ssize(c.team));
+
+        Characters().Save();
+        Characters().SaveSlotIndicies();
+        Restart();
+        EXPECT_EQ(Characters().GetSlotIndices().size(), c.team.size());
+    }
+}
+
+TEST_F(RosterTest, ARepeatedFighterKeepsTheRecordThatHasGotFurther) {
+    WriteSave("CharacterStatuses", R"([{"Id": "WEREBEAR", "Level": 1, "IsUnlocked": false},
+        {"Id": "LEONID", "Level": -2147483648, "IsUnlocked": true, "IsSelected": true},
+        {"Id": "WEREBEAR", "Level": 3, "IsUnlocked": true}, {"Id": "WEREBEAR", "Level": 2, "IsUnlocked": true}])");
+    EXPECT_EQ(Characters().GetCharacterStatuses().size(), 10);
+    EXPECT_EQ(Characters().GetCharacterStatus("WEREBEAR").Level, 3);
+    EXPECT_TRUE(Characters().GetCharacterStatus("WEREBEAR").IsUnlocked);
+    EXPECT_EQ(Characters().GetCharacterStatus("LEONID").Level, 1);
+    Characters().Save();
+    EXPECT_EQ(
+        std::ranges::count(ReadSave("CharacterStatuses"), Json("WEREBEAR"), [](const Json& r) { return r["Id"]; }), 1);
 }
 
 TEST_F(RosterTest, EveryFighterHasItsLevelsPricesAndBlocksThatFitACard) {

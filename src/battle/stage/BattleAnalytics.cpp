@@ -6,17 +6,12 @@
 #include "core/level/LevelInfoSO.h"
 #include "engine/platform/UniqueId.h"
 #include "units/data/CharacterModel.h"
+#include "units/repo/CharacterRepo.h"
 #include "units/wall/Health.h"
 
 namespace Tarnwick::Brennova {
 
 using Level::Data::LevelInfoSO;
-
-namespace {
-
-constexpr int TeamSize = 4;
-
-} // namespace
 
 void AnalyticsEventManager::Log_level_start() {
     Data().SessionId = NewUniqueId();
@@ -29,7 +24,7 @@ void AnalyticsEventManager::Log_level_start() {
     }
     EventParameters parameters{
         {"chapter_play_id", SessionId()}, {"level_name", level->Entity().Title}, {"level_id", level->Entity().ID}};
-    for (int slot = 1; slot <= TeamSize; ++slot) {
+    for (int slot = 1; slot <= Character::Repo::CharacterRepo::TeamSize; ++slot) {
         const auto unit = GetData<CharacterModel>(fmt::format("CharacterSlot{}", slot));
         if (!unit) {
             return;

@@ -11,7 +11,6 @@ namespace Tarnwick::Brennova::Main::UI {
 
 namespace {
 
-constexpr std::size_t TeamSize = 4;
 constexpr float SwapSeconds = 0.5f;
 constexpr float PauseAfterSwap = 0.25f;
 
@@ -59,7 +58,7 @@ void CharacterSelectionView::CreateSelected(const std::string& id) {
 void CharacterSelectionView::CreateTeam() {
     Stage::SceneObjectExtension::Destroy(_selectedItems);
     _slotMap = SlotsById(*_characterRepo);
-    for (const CharacterStatus& member : TeamInSlotOrder(*_characterRepo, TeamSize)) {
+    for (const CharacterStatus& member : TeamInSlotOrder(*_characterRepo, Character::Repo::CharacterRepo::TeamSize)) {
         const Ref<CharacterView> card = Create(Slots.at(_selectedItems.size()), member);
         SelectionOf(card)->onSelect.Subscribe(this, &CharacterSelectionView::OnSelect);
         card->SetIsShaking(true);

@@ -12,6 +12,10 @@ const CharacterLevelData* CharacterDefinition::GetLevelDefinition(int level) con
     return row == _characterLevelData.end() ? nullptr : &*row;
 }
 
+std::pair<int, int> CharacterDefinition::LevelSpan() const {
+    return Brennova::LevelSpan(_characterLevelData, &CharacterLevelData::Level);
+}
+
 std::shared_ptr<CharacterModel> CharacterDefinition::GetCharacterModelOfLevel(int level) const {
     return std::make_shared<CharacterModel>(*this, NearestRow(_characterLevelData, level, &CharacterLevelData::Level));
 }

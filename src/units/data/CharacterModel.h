@@ -21,6 +21,8 @@ public:
 
     /// Null when there is no row for that level.
     const CharacterLevelData* GetLevelDefinition(int level) const;
+    /// The lowest and the highest level that has a row.
+    std::pair<int, int> LevelSpan() const;
     /// A saved level may have lost its row since; it then plays as the nearest one.
     std::shared_ptr<CharacterModel> GetCharacterModelOfLevel(int level) const;
 

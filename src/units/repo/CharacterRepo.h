@@ -10,6 +10,9 @@ namespace Tarnwick::Brennova::Character::Repo {
 /// Asking for an id that it does not hold throws.
 class CharacterRepo final : public Asset {
 public:
+    /// The fighters that the player takes to battle.
+    static constexpr int TeamSize = 4;
+
     Event<Ref<CharacterBehaviour>> CharacterCreated;
 
     const std::map<std::string, CharacterDefinition*>& CharacterTypeDefinitionMap() { return _definitions.ById(); }
@@ -20,13 +23,14 @@ public:
     std::vector<std::shared_ptr<CharacterModel>> GetAllCharacterModel();
     const CharacterUpgrade& GetCharacterUpgradeCost(const std::string& id) const;
 
-    /// The live records: change them, then Save.
+    /// The live records: change them, then Save. However the file was left, the team is one of unlocked fighters,
+    /// as many as there are up to the team's size.
     std::vector<CharacterStatus>& GetCharacterStatuses();
     CharacterStatus& GetCharacterStatus(const std::string& id);
     void LevelUpCharacter(const std::string& id);
     void Save() { _characterStatus.Save(); }
 
-    std::vector<CharacterSlotIndex>& GetSlotIndices() { return _characterSlotsIndices.Entity(); }
+    std::vector<CharacterSlotIndex>& GetSlotIndices();
     void SetSlotIndex(int index, const std::string& id);
     void SaveSlotIndicies() { _characterSlotsIndices.Save(); }
 
@@ -37,13 +41,15 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void RepairTeam(std::vector<CharacterStatus>& statuses);
+
     DefenseConfigSO* _defenseConfigSO = nullptr;
     Template<CharacterBehaviour> _characterPrefab;
     DefinitionMap<CharacterDefinition> _definitions;
     std::vector<CharacterUpgrade> _characterUpgrades;
-    CharacterStatusRepo _characterStatus;
+    CharacterStatusRepo _characterStatus{this};
     CharacterIndicesRepo _characterSlotsIndices{this};
-    bool _hasReportedLevels = false;
+    bool _isTeamChecked = false;
     int _counter = 0;
 };
 
