@@ -10,7 +10,7 @@ namespace Tarnwick::Brennova {
 /// The scene's toast for short messages.
 class CoreMessageView final : public Singleton<CoreMessageView> {
 public:
-    /// Each call hides the toast after the delay, whichever message it shows by then.
+    /// Each message stays the whole delay, counted from its own start.
     void PlayMessage(const std::string& message);
     void Hide();
 
@@ -23,6 +23,7 @@ private:
     float _delay = 0;
     Ref<Object> _message;
     Ref<Label> _messageText;
+    RoutineHandle _hiding;
 };
 
 } // namespace Tarnwick::Brennova
