@@ -37,7 +37,7 @@ children: [{name: View, active: false, components: {DerivedView: {}}}])")
     EXPECT_FALSE(twice->Get<Manager::UI::UIManager>()->GetView<NotingView>());
 }
 
-TEST_F(ViewTest, AClosingViewPlaysItsClipAndHidesAfterTheDelay) {
+TEST_F(ViewTest, AClosingViewPlaysItsClipAndHidesAfterTheDelayUnlessOpenedAgain) {
     const Ref<Object> view = Spawn(R"(
 active: false
 components:
@@ -55,11 +55,17 @@ components:
         EXPECT_FLOAT_EQ(view->Position().x, x);
     }
     Play(0.3f);
+    EXPECT_TRUE(view->IsActiveSelf());
+
+    view->Get<ViewAnimationHandler>()->PlayAnim(false);
+    Play(0.9f);
+    EXPECT_TRUE(view->IsActiveSelf());
+    Play(0.2f);
     EXPECT_FALSE(view->IsActiveSelf());
     EXPECT_THAT(view->Get<NotingView>()->shows, ElementsAre(true, true, false));
 }
 
-TEST_F(ViewTest, AToastGoesWhenTheFirstMessagesTimeIsUp) {
+TEST_F(ViewTest, EachToastMessageStaysItsWholeTime) {
     const Ref<Object> toast = Spawn(R"(
 components: {CoreMessageView: {_delay: 2, _message: ./Toast, _messageText: ./Toast}}
 children: [{name: Toast, components: {Label: {}}}])")
@@ -71,6 +77,9 @@ children: [{name: Toast, components: {Label: {}}}])")
         EXPECT_EQ(toast->Get<Label>()->text, message);
         Play(1.05f);
     }
+    EXPECT_TRUE(toast->IsActiveSelf());
+    EXPECT_EQ(toast->Get<Label>()->text, "iki");
+    Play(1);
     EXPECT_FALSE(toast->IsActiveSelf());
     EXPECT_EQ(toast->Get<Label>()->text, "");
 }

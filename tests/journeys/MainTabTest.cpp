@@ -249,6 +249,9 @@ TEST_F(MainTab, BadgesCountWhatTheWalletCanPayFor) {
     Fighters().GetCharacterStatus("ODYSSEUS").Level = 10;
     Fighters().Save();
     Commanders().GetCommanderStatus("AZAR").Level = 5;
+    for (const char* unlocked : {"BOREA", "AZAR"}) {
+        Commanders().GetCommanderStatus(unlocked).IsUnlocked = true;
+    }
     Commanders().Save();
     const float cards = Fighters().GetCharacterUpgradeCost("LEONID").CostAt(1).CardCost;
     Give({{"ACHILLES", 999}, {"LEONID", cards}, {"ODYSSEUS", 999}, {"BOREA", 999}, {"AZAR", 999}});
@@ -278,6 +281,27 @@ TEST_F(MainTab, BadgesCountWhatTheWalletCanPayFor) {
     for (const char* mark : {"RosterToggle/Badge", "CommanderToggle/Badge", "Top/PrevButton/Notification"}) {
         EXPECT_FALSE(Sight::Find(mark)) << mark;
     }
+}
+
+TEST_F(MainTab, ALockedOneCountsOnlyOnceItCanBeUnlocked) {
+    const float cards = Fighters().GetCharacterUpgradeCost("GREEK ORACLE").CostAt(0).CardCost;
+    const auto shards = static_cast<float>(Commanders().GetCommanderDefinition("BOREA")->UnlockShardCost());
+    const auto expectMarks = [this](bool shown) {
+        Relaunch();
+        TapAndWait("CommanderToggle");
+        for (const char* mark : {"RosterToggle/Badge", "CommanderToggle/Badge", "Top/NextButton/Notification"}) {
+            EXPECT_EQ(static_cast<bool>(Sight::Find(mark)), shown) << mark;
+        }
+    };
+    // One short of each unlock, which is still enough for the step after level 1.
+    Give({{"Gold", 99999}, {"GREEK ORACLE", cards - 1}, {"BOREA", shards - 1}});
+    expectMarks(false);
+
+    Give({{"GREEK ORACLE", 1}, {"BOREA", 1}});
+    expectMarks(true);
+    TapAndWait("RosterToggle");
+    EXPECT_TRUE(Fighters().GetCharacterStatus("GREEK ORACLE").IsUnlocked);
+    EXPECT_FALSE(Sight::Find("RosterToggle/Badge"));
 }
 
 TEST_F(MainTab, ArrowsPointAtNeighboursWithAChestToClaim) {

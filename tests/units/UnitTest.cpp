@@ -261,6 +261,25 @@ TEST_F(UnitTest, WoundsHealsAndVictoryShow) {
     EXPECT_FALSE(object->Find("HPBar")->IsActiveSelf());
 }
 
+TEST_F(UnitTest, TheBarFollowsRegenerationThatRaisesNoHeal) {
+    const auto troll = AddEnemy("MUSHROOM TROLL", {0, 5});
+    const float most = troll->GetStat().MaxHP;
+    troll->SetHP(most / 2);
+    int changes = 0;
+    troll->HPChanged.Subscribe(troll, [&](float, float) { ++changes; });
+    troll->StartCombat();
+    Play(2.1f);
+    EXPECT_EQ(troll->HP(), most / 2 + 2 * troll->GetStat().HpRegeneration);
+    EXPECT_FLOAT_EQ(troll->GetObject()->Find("Visual/HPBar/Fill")->Get<Image>()->fillAmount, troll->HP() / most);
+    EXPECT_EQ(changes, 0);
+    const auto sparkle = troll->GetObject()->Find("Heal")->Get<ParticleSystem>();
+    EXPECT_FALSE(sparkle->IsAlive());
+
+    // A hit smaller than what was regenerated takes hit points away, and is no heal.
+    Wound(troll, 1);
+    EXPECT_FALSE(sparkle->IsAlive());
+}
+
 TEST_F(UnitTest, AnEnemyFlashesWhenHitAndADodgeShowsOnlyItsGust) {
     const Ref<UnitBehaviour> units[] = {AddFighter("ODYSSEUS", {}), AddEnemy("GOBLIN", {0, 5})};
     Play(1);

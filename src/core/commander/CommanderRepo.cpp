@@ -62,18 +62,18 @@ std::shared_ptr<CommanderModel> CommanderRepo::GetCommanderModel(const std::stri
     return std::make_shared<CommanderModel>(*definition, level);
 }
 
-bool CommanderRepo::TryUnlockCommander(const std::string& id) {
+bool CommanderRepo::CanUnlockCommander(const std::string& id) {
     const CommanderDefinition* definition = FindDefinition(id);
-    if (!definition) {
-        return false;
-    }
-    CommanderStatus& status = GetCommanderStatus(id);
-    if (!HasShards(id, definition->UnlockShardCost()) || status.IsUnlocked) {
+    return definition && !GetCommanderStatus(id).IsUnlocked && HasShards(id, definition->UnlockShardCost());
+}
+
+bool CommanderRepo::TryUnlockCommander(const std::string& id) {
+    if (!CanUnlockCommander(id)) {
         return false;
     }
 
-    walletRepo->Entity().Spend(id, static_cast<float>(definition->UnlockShardCost()));
-    status.IsUnlocked = true;
+    walletRepo->Entity().Spend(id, static_cast<float>(FindDefinition(id)->UnlockShardCost()));
+    GetCommanderStatus(id).IsUnlocked = true;
     const Files::Together oneSave;
     walletRepo->Save();
     Save();

@@ -27,6 +27,8 @@ public:
     /// An unknown id throws.
     std::shared_ptr<CommanderModel> GetCommanderModel(const std::string& id, int level);
 
+    /// Whether the commander is known, still locked, and its shards pay the unlock.
+    bool CanUnlockCommander(const std::string& id);
     /// Pays in shards and saves; false, with nothing spent, when it cannot be done.
     bool TryUnlockCommander(const std::string& id);
     /// Pays in Gold and shards and saves; false, with nothing spent, when it cannot be done.

@@ -23,7 +23,8 @@ void CoreMessageView::OnUpdate() {
 void CoreMessageView::PlayMessage(const std::string& message) {
     _messageText->text = message;
     _message->SetActive(true);
-    StartDelayed(Seconds(_delay), [this] { Hide(); });
+    _hiding.Stop();
+    _hiding = StartDelayed(Seconds(_delay), [this] { Hide(); });
 }
 
 void CoreMessageView::Hide() {

@@ -10,7 +10,7 @@ namespace Tarnwick::Brennova {
 /// The scene's toast for short messages. It also tells, once in a run, that what the player does cannot be saved.
 class CoreMessageView final : public Singleton<CoreMessageView> {
 public:
-    /// Each call hides the toast after the delay, whichever message it shows by then.
+    /// Each message stays the whole delay, counted from its own start.
     void PlayMessage(const std::string& message);
     void Hide();
 
@@ -25,6 +25,7 @@ private:
     Ref<Object> _message;
     Ref<Label> _messageText;
     std::string _storageTroubleText;
+    RoutineHandle _hiding;
 };
 
 } // namespace Tarnwick::Brennova

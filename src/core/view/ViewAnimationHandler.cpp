@@ -16,11 +16,12 @@ void ViewAnimationHandler::PlayAnim(bool value) {
         OnCreate();
     }
     if (value) {
+        _closing.Stop();
         viewBase->Show(true);
         PlayClip(_openClip);
     } else {
         PlayClip(_closeClip);
-        StartDelayed(Seconds(_delay), [this] { viewBase->Show(false); });
+        _closing = StartDelayed(Seconds(_delay), [this] { viewBase->Show(false); });
     }
 }
 

@@ -8,7 +8,7 @@ namespace Tarnwick::Brennova {
 /// Opens and closes the view on its object with a clip, where one is set.
 class ViewAnimationHandler final : public Component {
 public:
-    /// A close hides the view after the delay, even when it was opened again meanwhile.
+    /// A close hides the view after the delay, unless it is opened again meanwhile.
     void PlayAnim(bool value);
 
     void Describe(Fields& fields) override;
@@ -23,6 +23,7 @@ private:
     AnimationClip* _openClip = nullptr;
     AnimationClip* _closeClip = nullptr;
     Ref<Core::UI::ViewBase> viewBase;
+    RoutineHandle _closing;
 };
 
 } // namespace Tarnwick::Brennova

@@ -68,9 +68,8 @@ Ref<CharacterView> RosterView::Create(Ref<Object> parent, const CharacterStatus&
 
 void RosterView::TryUnlock(CharacterStatus& status) {
     Wallet::Wallet& wallet = _walletRepo->Entity();
-    const float price = _characterRepo->GetCharacterUpgradeCost(status.Id).CostAt(0).CardCost;
-    if (wallet.GetCurrency(status.Id).Value() >= price) {
-        wallet.Spend(status.Id, price);
+    if (CanUnlock(*_characterRepo, wallet, status.Id)) {
+        wallet.Spend(status.Id, _characterRepo->GetCharacterUpgradeCost(status.Id).CostAt(0).CardCost);
         status.IsUnlocked = true;
         const Files::Together oneSave;
         _walletRepo->Save();

@@ -28,6 +28,10 @@ bool HasLevelAfter(Character::Repo::CharacterRepo& repo, const std::string& id, 
            repo.GetCharacterDefinition(id).GetLevelDefinition(level + 1);
 }
 
+bool CanUnlock(Character::Repo::CharacterRepo& repo, Wallet::Wallet& wallet, const std::string& id) {
+    return wallet.GetCurrency(id).Value() >= repo.GetCharacterUpgradeCost(id).CostAt(0).CardCost;
+}
+
 bool CanUpgrade(Character::Repo::CharacterRepo& repo, Wallet::Wallet& wallet, const std::string& id, int level) {
     const UpgradeCost& price = repo.GetCharacterUpgradeCost(id).CostAt(level);
     return HasLevelAfter(repo, id, level) && Covers(wallet.GetCurrency(Wallet::GoldId).Value(), price.GoldCost) &&

@@ -23,6 +23,9 @@ inline bool Covers(float balance, float price) {
 /// Whether a level can follow that one: the fighter has figures for it, and the price is not the list's last.
 bool HasLevelAfter(Character::Repo::CharacterRepo& repo, const std::string& id, int level);
 
+/// Whether a locked fighter's cards reach its unlock price, the first of its list.
+bool CanUnlock(Character::Repo::CharacterRepo& repo, Wallet::Wallet& wallet, const std::string& id);
+
 /// Whether there is a level after that one, and the wallet holds the Gold and the cards for it.
 bool CanUpgrade(Character::Repo::CharacterRepo& repo, Wallet::Wallet& wallet, const std::string& id, int level);
 

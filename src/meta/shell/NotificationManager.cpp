@@ -57,6 +57,10 @@ void NotificationManager::OnCurrencyChanged() {
 
 void NotificationManager::RosterNotification() {
     const auto isAffordable = [this](const Character::Data::CharacterStatus& status) {
+        if (!status.IsUnlocked) {
+            // The roster unlocks it when next shown.
+            return Main::UI::CanUnlock(*charRepository, walletRepository->Entity(), status.Id);
+        }
         const auto& price = charRepository->GetCharacterUpgradeCost(status.Id).CostAt(status.Level);
         return Main::UI::HasLevelAfter(*charRepository, status.Id, status.Level) &&
                CanPay(price.GoldCost, status.Id, price.CardCost);
@@ -98,9 +102,12 @@ bool NotificationManager::AllowUpdateCommanderAt(int index) const {
 }
 
 bool NotificationManager::AllowUpdateCommander(const Commander::Data::CommanderDefinition& commander) const {
-    const int level = commanderRepository->GetCommanderStatus(commander.Id()).Level;
-    const auto& price = commander.GetLevelData(level).UpgradeCost();
-    return commander.HasLevelAfter(level) &&
+    const auto& status = commanderRepository->GetCommanderStatus(commander.Id());
+    if (!status.IsUnlocked) {
+        return commanderRepository->CanUnlockCommander(commander.Id());
+    }
+    const auto& price = commander.GetLevelData(status.Level).UpgradeCost();
+    return commander.HasLevelAfter(status.Level) &&
            CanPay(price.GoldCost(), commander.Id(), static_cast<float>(price.ShardCost()));
 }
 

@@ -9,8 +9,8 @@
 
 namespace Tarnwick::Brennova {
 
-/// Counts the affordable upgrades on the tabs' badges, and lights the arrows toward a neighbouring level with a chest
-/// to claim and a neighbouring commander who can be upgraded.
+/// Counts the affordable upgrades and unlocks on the tabs' badges, and lights the arrows toward a neighbouring level
+/// with a chest to claim and a neighbouring commander who can be upgraded or unlocked.
 class NotificationManager final : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -30,6 +30,9 @@ public:
     Event<> UnitDied;
     /// The current and the greatest hit points.
     Event<float, float> HPChanged;
+    /// The same, for the changes that HPChanged leaves out, such as regeneration: the bar follows them, a heal's
+    /// sparkle does not.
+    Event<float, float> QuietHPChanged;
 
     /// A dead unit's object stays in the scene until the end of the frame.
     virtual bool IsDead() const = 0;

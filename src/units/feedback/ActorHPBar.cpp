@@ -3,9 +3,11 @@
 namespace Tarnwick::Brennova::Core::UI {
 
 void ActorHPBar::OnEnable() {
-    Event<float, float>& changed = GetObject()->GetAbove<ICombatAgent>()->HPChanged;
-    changed.Unsubscribe(this);
-    changed.Subscribe(this, &ActorHPBar::Refresh);
+    const Ref<ICombatAgent> unit = GetObject()->GetAbove<ICombatAgent>();
+    for (Event<float, float>* changed : {&unit->HPChanged, &unit->QuietHPChanged}) {
+        changed->Unsubscribe(this);
+        changed->Subscribe(this, &ActorHPBar::Refresh);
+    }
 }
 
 } // namespace Tarnwick::Brennova::Core::UI

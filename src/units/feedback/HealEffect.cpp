@@ -8,11 +8,14 @@ void HealEffect::OnEnable() {
     _actor = GetObject()->GetAbove<ICombatAgent>();
     _previousHp = std::numeric_limits<float>::max();
     _actor->HPChanged.Subscribe(this, &HealEffect::OnHPChanged);
+    // Regeneration does not sparkle, but the next hit is measured from where it left the hit points.
+    _actor->QuietHPChanged.Subscribe(this, [this](float hp, float) { _previousHp = hp; });
 }
 
 void HealEffect::OnDisable() {
     if (_actor) {
         _actor->HPChanged.Unsubscribe(this);
+        _actor->QuietHPChanged.Unsubscribe(this);
     }
 }
 

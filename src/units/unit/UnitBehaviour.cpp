@@ -147,6 +147,11 @@ void UnitBehaviour::SetHP(float hp) {
     HPChanged.Raise(hp, GetStat().MaxHP);
 }
 
+void UnitBehaviour::ChangeHPWithoutFiringEvent(float diff) {
+    GetStat().Health = ClampedHP(HP() + diff);
+    QuietHPChanged.Raise(HP(), GetStat().MaxHP);
+}
+
 Routine UnitBehaviour::HPRegeneration() {
     co_await Seconds(1);
     while (_isInCombat) {

@@ -20,7 +20,8 @@ public:
 
     float HP() const { return _model->Stat().Health; }
     void SetHP(float hp);
-    void ChangeHPWithoutFiringEvent(float diff) { GetStat().Health = ClampedHP(HP() + diff); }
+    /// Raises only the quiet notice.
+    void ChangeHPWithoutFiringEvent(float diff);
     bool IsDead() const final { return _isDead; }
     const IState* CurrentState() const { return _combatStateMachine.CurrentState().get(); }
 
