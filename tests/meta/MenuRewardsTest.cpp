@@ -2,6 +2,7 @@
 #include "battle/spells/SpellDefinitionSO.h"
 #include "meta/chests/ChestOpeningView.h"
 #include "meta/commanders/CommanderSelectionView.h"
+#include "meta/levels/LevelInfoView.h"
 #include "playtest/bot/Bot.h"
 #include "support/MenuTest.h"
 #include "support/SentEvents.h"
@@ -146,6 +147,27 @@ TEST_F(MenuRewardsTest, OnlyTheSensibleBotSpendsItsChestsOnCommanders) {
     ASSERT_TRUE(Bot(*this).PlayUntil(hasLeft, 120));
     EXPECT_EQ(Commanders().CurrentlyAssignedCommanderId(), "BOREA");
     EXPECT_EQ(Commanders().GetCommanderStatus("BOREA").Level, 2);
+}
+
+TEST_F(MenuRewardsTest, AChestClaimedAsTheCommanderTabScrollsInIsOnItsPageOnceTheChestCloses) {
+    // The chest brings Selene the shards and the Gold of her next level.
+    Levels().SetLevelProgress("3", 5);
+    Preferences::SetString(LastPlayedLevelKey, "3");
+    Relaunch();
+    Tap("CommanderToggle");
+    Tap("Reward_3_5");
+    ASSERT_TRUE(FindInScene<ChestOpeningView>());
+    Tap("SkipButton");
+    Play(3);
+    Tap("ChestOpeningView/Background");
+    ASSERT_TRUE(PlayUntil([] { return !FindInScene<ChestOpeningView>(); }, 2));
+
+    EXPECT_EQ(TextOf("ShardProgressBar/Text"), "5 / 5");
+    // The reward streams fly first, under a cover of their own.
+    ASSERT_TRUE(PlayUntil([] { return CanTap("LevelUp/UpgradeButton"); }, 5));
+    TapAndWait("LevelUp/UpgradeButton");
+    EXPECT_EQ(Commanders().GetCommanderStatus("SELENE").Level, 2);
+    EXPECT_EQ(TextOf("Info/Level/Text"), "Svy. 2");
 }
 
 } // namespace

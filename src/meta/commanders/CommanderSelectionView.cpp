@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "meta/chests/ChestOpeningManager.h"
+
 namespace Tarnwick::Brennova::Main::UI {
 
 void CommanderSelectionView::Load() {
@@ -14,9 +16,25 @@ void CommanderSelectionView::Load() {
 }
 
 void CommanderSelectionView::OnEnable() {
+    // A chest claimed on the main tab as this one scrolls in pays after the page was drawn. Its screen covers the
+    // page until it closes, and the page is drawn anew then.
+    if (const Ref<ChestOpeningManager> chests = ChestOpeningManager::Instance()) {
+        chests->AnimationEnded.Subscribe(this, [this] {
+            if (IsActiveAndEnabled()) {
+                Bind(currentCommanderIndex);
+            }
+        });
+    }
     const auto assigned =
         std::ranges::find(viewModels, commanderRepo->CurrentlyAssignedCommanderId(), &CommanderViewModel::Id);
     Bind(static_cast<int>(assigned - viewModels.begin()));
+}
+
+void CommanderSelectionView::OnDisable() {
+    if (const Ref<ChestOpeningManager> chests = ChestOpeningManager::Instance()) {
+        chests->AnimationEnded.Unsubscribe(this);
+    }
+    commanderRepo->Save();
 }
 
 void CommanderSelectionView::SetCurrentCommanderIndex(int index) {

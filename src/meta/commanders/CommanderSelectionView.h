@@ -39,7 +39,7 @@ public:
 private:
     void OnCreate() override { Load(); }
     void OnEnable() override;
-    void OnDisable() override { commanderRepo->Save(); }
+    void OnDisable() override;
 
     void BindNavigation(int commanderIndex);
     void ShowControlsFor(const CommanderViewModel& commander);
