@@ -86,6 +86,14 @@ Figures Achievements() {
     return figures;
 }
 
+void CheckNothingLost(const Figures& before, const Figures& after) {
+    for (const auto& [what, earlier] : before) {
+        const auto now = after.find(what);
+        Require(now != after.end() && now->second >= earlier, "Lost: {} was {} and is {}", what, earlier,
+                now == after.end() ? "gone" : fmt::to_string(now->second));
+    }
+}
+
 Figures Ledger() {
     Figures ledger;
     for (const std::string& id : WalletRepo().Entity().CurrencyIds()) {
