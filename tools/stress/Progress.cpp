@@ -25,7 +25,10 @@ std::vector<const Meta::Data::ChestDefinitionSO*> ClaimedChests() {
         }
     }
     for (const int level : Progression().Entity().ClaimedRewardLevels) {
-        chests.push_back(Progression().GetLevelUpReward(level));
+        // A claim of a level without a reward, which only a damaged file can hold, gave nothing.
+        if (const auto* chest = Progression().GetLevelUpReward(level)) {
+            chests.push_back(chest);
+        }
     }
     return chests;
 }

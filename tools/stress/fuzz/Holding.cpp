@@ -110,6 +110,10 @@ void CheckInRange() {
     const int level = Progression().Entity().ProgressionInfo.Level();
     Require(level >= 1 && level <= Progression().TopLevel(), "The player is at level {} of {}", level,
             Progression().TopLevel());
+    for (const int claimed : Progression().Entity().ClaimedRewardLevels) {
+        Require(claimed >= 2 && claimed <= Progression().TopLevel(), "The reward of player level {} is claimed",
+                claimed);
+    }
     for (const Level::Data::LevelInfo* info : Levels().GetAllLevelInfo()) {
         for (const auto& [id, wave] : Levels().GetAllLevelProgresses()) {
             Require(id != info->ID || (wave >= 0 && wave <= info->MaxProgress), "Level {} has {} waves of {}", id, wave,

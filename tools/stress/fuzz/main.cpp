@@ -30,7 +30,9 @@ bool IsUnreadableFileError(const std::string& line) {
 void CheckErrors(std::vector<std::string> errors, const Mutation& mutation) {
     const auto unreadable = std::ranges::partition(errors, IsUnreadableFileError);
     const auto count = std::distance(errors.begin(), unreadable.begin());
-    Require(count == 0 || (count == 1 && mutation.IsUnreadable()), "logs an error: {}", errors.front());
+    if (count > 1 || (count == 1 && !mutation.IsUnreadable())) {
+        throw std::runtime_error("logs an error: " + errors.front());
+    }
     CheckLog({unreadable.begin(), unreadable.end()});
 }
 
@@ -156,7 +158,8 @@ public:
         try {
             PlayInTheGame();
         } catch (const std::exception& failure) {
-            return fmt::format("the game {}", failure.what());
+            const std::string_view why = failure.what();
+            return why.starts_with("skip: ") ? std::string(why) : fmt::format("the game {}", why);
         }
         return RunApart([this] { Inspect(); }, _timeout);
     }
