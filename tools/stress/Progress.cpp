@@ -25,7 +25,10 @@ std::vector<const Meta::Data::ChestDefinitionSO*> ClaimedChests() {
         }
     }
     for (const int level : Progression().Entity().ClaimedRewardLevels) {
-        chests.push_back(Progression().GetLevelUpReward(level));
+        // A claim of a level without a reward, which only a damaged file can hold, gave nothing.
+        if (const auto* chest = Progression().GetLevelUpReward(level)) {
+            chests.push_back(chest);
+        }
     }
     return chests;
 }
@@ -84,6 +87,14 @@ Figures Achievements() {
         figures["the level of " + id] = commander->IsUnlocked ? commander->Level : 0;
     }
     return figures;
+}
+
+void CheckNothingLost(const Figures& before, const Figures& after) {
+    for (const auto& [what, earlier] : before) {
+        const auto now = after.find(what);
+        Require(now != after.end() && now->second >= earlier, "Lost: {} was {} and is {}", what, earlier,
+                now == after.end() ? "gone" : fmt::to_string(now->second));
+    }
 }
 
 Figures Ledger() {

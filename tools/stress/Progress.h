@@ -11,6 +11,9 @@ using Figures = std::map<std::string, double>;
 /// All that may only rise: waves won, chests claimed, levels, unlocks and tutorials finished.
 Figures Achievements();
 
+/// Throws at any figure of the earlier achievements that is lower now, or gone.
+void CheckNothingLost(const Figures& before, const Figures& after);
+
 /// For each kind of card and shard and for experience: what is held and was spent, less what the claimed chests gave.
 /// Play never changes it, unless something is paid twice, bought for nothing, or paid for and not received.
 Figures Ledger();

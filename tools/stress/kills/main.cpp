@@ -80,9 +80,7 @@ private:
         Restart();
         Figures achieved = Achievements();
         CheckLog(TakeErrors());
-        for (const auto& [what, before] : _achieved) {
-            Require(achieved[what] >= before, "Lost: {} was {} and is {}", what, before, achieved[what]);
-        }
+        CheckNothingLost(_achieved, achieved);
         CheckAccounts(_openingLedger);
         _achieved = std::move(achieved);
     }
