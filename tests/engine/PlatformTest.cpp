@@ -120,20 +120,37 @@ TEST_F(PlatformTest, PreferencesAreOnDiskAtOnceAndOutliveTheRun) {
     EXPECT_EQ(Preferences::GetInt("Sound", 1), 1);
 }
 
-TEST_F(PlatformTest, DamagedPreferencesAreKeptAsideWithoutReplacingEarlierCopies) {
+TEST_F(PlatformTest, DamagedPreferencesAreKeptAsideAndGoOnFromTheLastCopyWritten) {
+    Preferences::SetString("Level", "4");
     const std::string texts[] = {"{\"Music\": ", "[1]", ""};
     for (const std::string& text : texts) {
         Restart();
         Files::Write(Files::DataFolder() / "prefs.json", text);
+        EXPECT_EQ(Preferences::GetString("Level"), "4");
         Preferences::SetInt("Music", 2);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged")));
         Restart();
         EXPECT_EQ(Preferences::GetInt("Music"), 2);
+        EXPECT_EQ(Preferences::GetString("Level"), "4");
     }
     for (const auto& [copy, text] :
          {std::pair(".damaged", texts[0]), {".damaged2", texts[1]}, {".damaged3", texts[2]}}) {
         EXPECT_EQ(Files::Read(Files::DataFolder() / ("prefs.json" + std::string(copy))), text) << copy;
     }
+}
+
+TEST_F(PlatformTest, AFolderInThePlaceOfThePreferencesIsMovedAsideAndTheyGoOn) {
+    Preferences::SetInt("Music", 3);
+    Restart();
+    const fs::path file = Files::DataFolder() / "prefs.json";
+    fs::remove(file);
+    fs::create_directories(file / "inside");
+    EXPECT_EQ(Preferences::GetInt("Music"), 3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged")));
+    EXPECT_TRUE(fs::is_directory(Files::DataFolder() / "prefs.json.damaged/inside"));
+    Preferences::SetInt("Music", 4);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("Music"), 4);
 }
 
 TEST_F(PlatformTest, AWholeNumberWrittenWithAPointIsThatNumber) {

@@ -29,6 +29,7 @@ public:
             Log::Error("[INFO] Error Occured when Load Type:Preferences Message:{}", failure.what());
             Files::ReportStorageTrouble();
             _mayWrite = false;
+            TakeBackup();
         }
     }
 
@@ -60,30 +61,64 @@ public:
 
 private:
     void Load() {
-        const std::optional<std::string> text = Files::Read(_file);
-        if (!text) {
-            return;
+        std::error_code unknown;
+        // A folder in the file's place would stop every save too, so it is moved aside as a damaged file is.
+        if (!std::filesystem::is_directory(_file, unknown)) {
+            const std::optional<std::string> text = Files::Read(_file);
+            if (!text || TakeValues(*text)) {
+                return;
+            }
         }
-        Json values = Json::parse(*text, nullptr, false);
-        if (values.is_object()) {
-            _values = std::move(values);
-            WholeNumbersAsIntegers(_values);
-        } else {
-            Files::KeepAsideAsDamaged(_file);
-            Log::Error("[INFO] Error Occured when Load Type:Preferences Message:{} was damaged and has been kept aside",
-                       _file.filename().string());
+        Files::KeepAsideAsDamaged(_file);
+        Log::Error("[INFO] Error Occured when Load Type:Preferences Message:{} was damaged and has been kept aside",
+                   _file.filename().string());
+        if (TakeBackup()) {
+            // The damaged file has moved, and without a file the next run would not look for the backup.
+            Save();
         }
     }
 
-    void Save() {
+    bool TakeValues(const std::string& text) {
+        Json values = Json::parse(text, nullptr, false);
+        if (!values.is_object()) {
+            return false;
+        }
+        _values = std::move(values);
+        WholeNumbersAsIntegers(_values);
+        return true;
+    }
+
+    /// Goes on from the copy that the last save left; false when there is none that can be read.
+    bool TakeBackup() {
         try {
-            Files::Write(_file, _values.dump(2) + '\n');
+            if (const std::optional<std::string> text = Files::Read(Backup()); text && TakeValues(*text)) {
+                Log::Warning("{} goes on from the copy that the game last wrote.", _file.filename().string());
+                return true;
+            }
+        } catch (const std::exception& failure) {
+            Log::Warning("The backup of {} cannot be read either: {}", _file.filename().string(), failure.what());
+        }
+        return false;
+    }
+
+    void Save() {
+        const std::string text = _values.dump(2) + '\n';
+        try {
+            Files::Write(_file, text);
             _isSaved = true;
         } catch (const std::exception& failure) {
             Log::Error("[INFO] Error Occured when Save Type:Preferences Message:{}", failure.what());
             Files::ReportStorageTrouble();
+            return;
+        }
+        try {
+            Files::Write(Backup(), text);
+        } catch (const std::exception&) {
+            // The preferences themselves are on disk; the next save writes the backup again.
         }
     }
+
+    std::filesystem::path Backup() const { return std::filesystem::path(_file) += ".backup"; }
 
     /// Another program may write 1 as 1.0.
     static void WholeNumbersAsIntegers(Json& values) {
