@@ -47,7 +47,7 @@ TEST_F(ProgressionTest, ExperienceBecomesLevelsAndKeepsItsFraction) {
         float left;
     };
     for (const Case& c : {Case{1, 25, 3, 5}, Case{1, 9, 1, 9}, Case{1, 9.5f, 2, -0.5f}, Case{1, 10.5f, 2, 0.5f},
-                          Case{3, 10.5f, 3, 10.5f}, Case{3, 1e12f, 4, 1e12f}, Case{4, 500, 4, 500}}) {
+                          Case{3, 10.5f, 3, 10.5f}, Case{3, 1e6f, 4, 1e6f - 11}, Case{4, 500, 4, 500}}) {
         SCOPED_TRACE(c.experience);
         Restart();
         StartReporting();

@@ -16,14 +16,20 @@ void PlayerRepository::Repair(PlayerData& loaded) {
     Character::Repo::HoldTo(level, 1, ProgressionDefinitionData.TopLevel(), _fileName, "the player's level");
     loaded.ProgressionInfo.SetLevel(level);
 
+    // The first level has no chest.
     std::vector<int>& claimed = loaded.ClaimedRewardLevels;
-    std::vector<int> once;
-    std::ranges::copy_if(claimed, std::back_inserter(once),
-                         [&](int claim) { return std::ranges::count(once, claim) == 0; });
-    if (once.size() < claimed.size()) {
-        Log::Warning("{}.json claims a level's chest more than once. It counts once.", _fileName);
-        claimed = std::move(once);
+    std::vector<int> sound;
+    for (const int claim : claimed) {
+        if (claim < 2 || claim > ProgressionDefinitionData.TopLevel()) {
+            Log::Warning("{}.json claims the chest of level {}, which has none. The claim is left out.", _fileName,
+                         claim);
+        } else if (std::ranges::count(sound, claim) > 0) {
+            Log::Warning("{}.json claims the chest of level {} more than once. It counts once.", _fileName, claim);
+        } else {
+            sound.push_back(claim);
+        }
     }
+    claimed = std::move(sound);
 }
 
 int PlayerRepositorySO::GetLevelCap(int level) const {

@@ -10,6 +10,11 @@ namespace {
 
 /// Prices are paid when the balance rounds to them, so the game itself leaves a balance of down to minus a half.
 constexpr float LeastBalance = -0.5f;
+/// Beyond it a balance no longer counts in ones, so that a price paid may cost nothing.
+constexpr float LargestExactBalance = 16'777'216;
+/// Far more than the whole campaign pays. A balance beyond the last is held to it, far enough below that what the game
+/// pays on top of it is kept at the next load.
+constexpr float HeldBalance = 10'000'000;
 
 } // namespace
 
@@ -35,9 +40,18 @@ void WalletRepository::Repair(Wallet& loaded) {
     }
     for (const std::string& id : loaded.CurrencyIds()) {
         Currency& currency = loaded.GetCurrency(id);
-        if (const float value = currency.Value(); value < LeastBalance || !std::isfinite(value)) {
-            Log::Warning("{}.json holds {} of \"{}\", which is held to 0.", _fileName, value, id);
-            currency.SetValue(0);
+        if (currency.Id != id) {
+            Log::Warning("{}.json names the currency \"{}\" \"{}\". It keeps its own name.", _fileName, id,
+                         currency.Id);
+            currency.Id = id;
+        }
+        const float value = currency.Value();
+        if (const float held = !std::isfinite(value) || value < LeastBalance ? 0
+                               : value > LargestExactBalance                 ? HeldBalance
+                                                                             : value;
+            held != value) {
+            Log::Warning("{}.json holds {} of \"{}\", which is held to {}.", _fileName, value, id, held);
+            currency.SetValue(held);
         }
     }
     for (const Currency& currency : Currencies) {
