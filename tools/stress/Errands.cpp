@@ -43,17 +43,18 @@ void ReachMenuTutorial(Driver& driver, int number) {
     }
 }
 
-void ReachLevelSelect(Driver& driver) {
-    Await(driver, PlayStyle::Sensible, "the level select", [] { return AreTutorialsFinished() && ShowsLevelSelect(); });
+void ReachLevelSelect(Driver& driver, Tutorials tutorials) {
+    Await(driver, PlayStyle::Sensible, "the level select",
+          [=] { return (tutorials == Tutorials::AsDue || AreTutorialsFinished()) && ShowsLevelSelect(); });
 }
 
-void EnterLevel(Driver& driver, int index) {
+void EnterLevel(Driver& driver, int index, Tutorials tutorials) {
     constexpr float PageSeconds = 1;
     constexpr int MostTaps = 30;
     // The view may turn a page by itself, so each tap is chosen anew.
     for (int tapsLeft = MostTaps; Scenes::CurrentName() == "Menu"; --tapsLeft) {
         Require(tapsLeft > 0, "Level {} cannot be entered", index + 1);
-        ReachLevelSelect(driver);
+        ReachLevelSelect(driver, tutorials);
         const Ref<LevelInfoView> view = FindInScene<LevelInfoView>();
         const auto shown = std::ranges::find(view->Infos, view->TitleText->text, &Level::Data::LevelInfo::Title);
         const auto pages = index - (shown - view->Infos.begin());
@@ -71,12 +72,12 @@ bool FightToTheEnd(Driver& driver, PlayStyle style) {
     return Result()->IsWin();
 }
 
-void FinishTutorialsAndWin(Driver& driver) {
+void FinishTutorialsAndWin(Driver& driver, Tutorials tutorials) {
     // The monkey may have left a poor team.
     constexpr int MostTries = 3;
     for (int tries = 0; tries < MostTries; ++tries) {
-        ReachLevelSelect(driver);
-        EnterLevel(driver, 0);
+        ReachLevelSelect(driver, tutorials);
+        EnterLevel(driver, 0, tutorials);
         if (FightToTheEnd(driver, PlayStyle::Sensible)) {
             return;
         }

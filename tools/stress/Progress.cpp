@@ -71,8 +71,10 @@ void CheckTeam() {
 
 Figures Achievements() {
     Figures figures{{"the player's level", Progression().Entity().ProgressionInfo.Level()}};
+    // The game knows a tutorial as not started (-1), started (0) or finished (1), and any other flag as started.
     for (const char* key : TutorialKeys) {
-        figures[key] = Preferences::GetInt(key);
+        const int flag = Preferences::GetInt(key);
+        figures[key] = flag == 1 ? 1 : std::clamp(flag, -1, 0);
     }
     for (const auto& [level, wave] : Levels().GetAllLevelProgresses()) {
         figures["the waves of level " + level] = wave;

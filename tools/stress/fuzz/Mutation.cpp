@@ -430,7 +430,9 @@ void Mutation::Apply(const fs::path& folder) const {
     }
 }
 
-Mutation Mutate(const fs::path& saves, const std::string& file, RandomSource& dice) {
+namespace {
+
+Mutation MutateAnyhow(const fs::path& saves, const std::string& file, RandomSource& dice) {
     const fs::path path = SavedPath(saves, file);
     const Json sound = Json::parse(std::ifstream(path));
     const int roll = dice.Range(0, 100);
@@ -461,6 +463,17 @@ Mutation Mutate(const fs::path& saves, const std::string& file, RandomSource& di
         return mutation;
     }
     return FromStructure(file, sound, dice);
+}
+
+} // namespace
+
+Mutation Mutate(const fs::path& saves, const std::string& file, RandomSource& dice) {
+    Mutation mutation = MutateAnyhow(saves, file, dice);
+    // The game goes on from the copy that it last wrote, which is the sound file itself.
+    if (mutation.IsUnreadable()) {
+        mutation.touched.clear();
+    }
+    return mutation;
 }
 
 } // namespace Tarnwick::Brennova::Stress

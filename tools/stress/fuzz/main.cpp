@@ -26,8 +26,16 @@ bool IsUnreadableFileError(const std::string& line) {
     return line.starts_with("[INFO] Error Occured when Load") || line.find("was damaged") != std::string::npos;
 }
 
+/// What the game logs at each save that cannot be written, while it keeps the data in memory.
+bool IsFailedSaveError(const std::string& line) {
+    return line.starts_with("[INFO] Error Occured when Save");
+}
+
 /// Throws at an error that the game should not log for this mutant.
 void CheckErrors(std::vector<std::string> errors, const Mutation& mutation) {
+    if (mutation.disk == Mutation::Disk::Unwritable) {
+        std::erase_if(errors, IsFailedSaveError);
+    }
     const auto unreadable = std::ranges::partition(errors, IsUnreadableFileError);
     const auto count = std::distance(errors.begin(), unreadable.begin());
     if (count > 1 || (count == 1 && !mutation.IsUnreadable())) {
@@ -207,7 +215,7 @@ private:
         CheckNothingLost(_achieved, achieved);
         CheckAccounts(_ledger);
         player.OpenScene(App::FirstScene);
-        FinishTutorialsAndWin(player);
+        FinishTutorialsAndWin(player, _mutation.file == "prefs" ? Tutorials::AsDue : Tutorials::Finished);
         CheckErrors(player.TakeErrors(), _mutation);
         player.EndRun();
     }
