@@ -245,6 +245,12 @@ TEST_F(SaveTest, LevelsWithoutARowAndCommandersWhoCannotLeadAreRepairedAndWritte
     EXPECT_THAT(log, Contains(HasSubstr("\"GONE\"")));
     EXPECT_THAT(log, Contains(HasSubstr("2147483647")));
 
+    Restart();
+    Put("CommanderStatuses", R"({"CurrentlyAssignedCommanderId":"AZAR","CommanderStatuses":[
+        {"Id":"SELENE","Level":2,"IsUnlocked":true},{"Id":"AZAR","Level":3}]})");
+    EXPECT_EQ(Commanders().CurrentlyAssignedCommanderId(), "SELENE");
+    EXPECT_THAT(log, Contains(HasSubstr("\"AZAR\", which is locked")));
+
     for (const auto& [saved, held] :
          {std::pair(-4, 1), std::pair(std::numeric_limits<int>::min(), 1), std::pair(99, Players().TopLevel())}) {
         Restart();
