@@ -470,7 +470,7 @@ Mutation MutateAnyhow(const fs::path& saves, const std::string& file, RandomSour
 Mutation Mutate(const fs::path& saves, const std::string& file, RandomSource& dice) {
     Mutation mutation = MutateAnyhow(saves, file, dice);
     // The game goes on from the copy that it last wrote, which is the sound file itself.
-    if (mutation.IsUnreadable()) {
+    if (mutation.disk == Mutation::Disk::Truncated || mutation.disk == Mutation::Disk::FolderInPlace) {
         mutation.touched.clear();
     }
     return mutation;
