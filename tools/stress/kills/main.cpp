@@ -19,7 +19,8 @@ constexpr char Usage[] = "kills [--kills 50] [--per-player 10] [--seed 1]";
 
 int CountStrayFiles(const fs::path& folder) {
     const auto isStray = [](const fs::path& file) {
-        return file.extension() != ".json" && file.extension() != ".jsonl" && file.extension() != ".old";
+        return file.extension() != ".json" && file.extension() != ".jsonl" && file.extension() != ".old" &&
+               file.extension() != ".backup";
     };
     return static_cast<int>(std::count_if(fs::directory_iterator(folder), {}, isStray));
 }
