@@ -63,7 +63,7 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsKeptAndTheGameGoesOn) {
         SCOPED_TRACE(text.substr(0, 80));
         Restart();
         std::filesystem::remove(Files::DataFolder() / "Player.json.damaged");
-        std::filesystem::remove(LocalData::BackupPath("Player"));
+        std::filesystem::remove(Files::BackupPath(LocalData::FilePath("Player")));
         Put("Player", text);
 
         EXPECT_EQ(Players().Entity().ProgressionInfo.Level(), 1);

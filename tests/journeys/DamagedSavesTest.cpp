@@ -3,7 +3,6 @@
 #include <set>
 
 #include "battle/phases/Phases.h"
-#include "meta/player/ProgressionInfoView.h"
 #include "playtest/bot/Bot.h"
 #include "support/BattleTest.h"
 #include "support/MenuTest.h"
@@ -18,8 +17,8 @@ using testing::HasSubstr;
 std::string StatusesWithoutATeam() {
     const std::set<std::string> starters = {"ACHILLES", "LEONID", "ODYSSEUS", "BABYLONIAN WIZARD"};
     auto statuses = nlohmann::json::array();
-    for (const char* id : {"ACHILLES", "LEONID", "ODYSSEUS", "BABYLONIAN WIZARD", "JACKAL TEMPLE GUARDIAN",
-                           "GREEK ORACLE", "WERECHEETAH", "WEREBEAR", "HORUS GUARDIAN", "SLAVIC CLERIC"}) {
+    for (const auto& [id, definition] :
+         LoadAsset<Character::Repo::CharacterRepo>("units/characters").CharacterTypeDefinitionMap()) {
         statuses.push_back({{"Id", id}, {"Level", 1}, {"IsUnlocked", starters.contains(id)}});
     }
     return statuses.dump();

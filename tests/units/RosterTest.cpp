@@ -64,16 +64,11 @@ TEST_F(RosterTest, SavesOfOtherContentPlayOnAndLoseNothing) {
 
 TEST_F(RosterTest, WhateverTheFilesSayTheTeamIsFourUnlockedFightersInSlotsOfTheirOwn) {
     // Each record is written out whole, so that none is added from the defaults.
-    const auto statuses = [](std::initializer_list<std::pair<std::string, const char*>> changed) {
+    const auto statuses = [](const std::map<std::string, const char*>& changed, const char* others = "{}") {
         Json records = Json::array();
-        for (const char* id : {"ACHILLES", "LEONID", "ODYSSEUS", "BABYLONIAN WIZARD", "JACKAL TEMPLE GUARDIAN",
-                               "GREEK ORACLE", "WERECHEETAH", "WEREBEAR", "HORUS GUARDIAN", "SLAVIC CLERIC"}) {
+        for (const auto& [id, definition] : Characters().CharacterTypeDefinitionMap()) {
             Json record = {{"Id", id}, {"Level", 1}, {"IsUnlocked", false}, {"IsSelected", false}};
-            for (const auto& [changedId, fields] : changed) {
-                if (changedId == id) {
-                    record.update(Json::parse(fields));
-                }
-            }
+            record.update(Json::parse(changed.contains(id) ? changed.at(id) : others));
             records.push_back(record);
         }
         return records.dump();
@@ -111,16 +106,7 @@ TEST_F(RosterTest, WhateverTheFilesSayTheTeamIsFourUnlockedFightersInSlotsOfThei
          "",
          {"ACHILLES", "LEONID", "ODYSSEUS", "WEREBEAR"}},
         {"everybody",
-         statuses({{"ACHILLES", member},
-                   {"LEONID", member},
-                   {"ODYSSEUS", member},
-                   {"BABYLONIAN WIZARD", member},
-                   {"JACKAL TEMPLE GUARDIAN", member},
-                   {"GREEK ORACLE", member},
-                   {"WERECHEETAH", member},
-                   {"WEREBEAR", member},
-                   {"HORUS GUARDIAN", member},
-                   {"SLAVIC CLERIC", member}}),
+         statuses({}, member),
          R"([{"Id": "WEREBEAR", "Index": 0}, {"Id": "SLAVIC CLERIC", "Index": 3}, {"Id": "ODYSSEUS", "Index": 1},
              {"Id": "GREEK ORACLE", "Index": 2}, {"Id": "LEONID", "Index": 2}])",
          {"WEREBEAR", "ODYSSEUS", "GREEK ORACLE", "SLAVIC CLERIC"}},

@@ -9,23 +9,13 @@ std::filesystem::path FilePath(const std::string& file) {
     return Files::DataFolder() / (file + ".json");
 }
 
-std::filesystem::path BackupPath(const std::string& file) {
-    return std::filesystem::path(FilePath(file)) += ".backup";
-}
-
 bool Exists(const std::string& file) {
     std::error_code unreachable;
     return std::filesystem::exists(FilePath(file), unreachable);
 }
 
 void WriteText(const std::string& file, const std::string& text) {
-    Files::Write(FilePath(file), text);
-    try {
-        Files::Write(BackupPath(file), text);
-    } catch (const std::system_error&) {
-        // The save itself has landed. The backup is only wanted once the file is damaged, and will be written anew
-        // by the next save.
-    }
+    Files::WriteWithBackup(FilePath(file), text);
 }
 
 std::string ReadText(const std::string& file) {

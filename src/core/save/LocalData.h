@@ -11,8 +11,6 @@
 namespace Tarnwick::Brennova::LocalData {
 
 std::filesystem::path FilePath(const std::string& file);
-/// The last text that the game wrote to the file, for when the file is damaged.
-std::filesystem::path BackupPath(const std::string& file);
 bool Exists(const std::string& file);
 
 /// Replaces the file in one step, so that a crash leaves either the old text or the new, and updates its backup.
@@ -42,7 +40,7 @@ template <class T> std::optional<T> Load(const std::string& file) {
 /// The file as the game last wrote it; empty when there is no backup.
 template <class T> std::optional<T> LoadBackup(const std::string& file) {
     std::optional<T> loaded;
-    if (const std::optional<std::string> text = Engine::Files::Read(BackupPath(file))) {
+    if (const std::optional<std::string> text = Engine::Files::Read(Engine::Files::BackupPath(FilePath(file)))) {
         SaveValue::Read(
             *text, [&](SaveValue& root) { root.Transfer(loaded.emplace()); }, file + ".json.backup");
     }

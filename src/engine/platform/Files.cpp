@@ -149,6 +149,19 @@ void Files::Write(const fs::path& file, std::string_view text) {
     }
 }
 
+fs::path Files::BackupPath(const fs::path& file) {
+    return fs::path(file) += ".backup";
+}
+
+void Files::WriteWithBackup(const fs::path& file, std::string_view text) {
+    Write(file, text);
+    try {
+        Write(BackupPath(file), text);
+    } catch (const std::system_error&) {
+        // The file itself is written, and the next write tries the backup again.
+    }
+}
+
 void Files::Append(const fs::path& file, std::string_view text) {
     fs::create_directories(file.parent_path());
     OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).WriteAll(text);

@@ -18,6 +18,11 @@ std::filesystem::path ExecutableFolder();
 std::optional<std::string> Read(const std::filesystem::path& file);
 /// Makes the folder if need be. Whenever the power fails, the file holds either all of the old text or all of the new.
 void Write(const std::filesystem::path& file, std::string_view text);
+/// The copy of the file that WriteWithBackup left, for when the file itself is damaged.
+std::filesystem::path BackupPath(const std::filesystem::path& file);
+/// Writes the file, then the same text to its backup. A backup that cannot be written waits for the next write: it is
+/// only wanted once the file is damaged.
+void WriteWithBackup(const std::filesystem::path& file, std::string_view text);
 /// Adds to the end of the file, without waiting for the disk.
 void Append(const std::filesystem::path& file, std::string_view text);
 /// Where a copy of a file that cannot be understood is kept: "<name>.damaged", or the first of "<name>.damaged2" and

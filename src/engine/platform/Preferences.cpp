@@ -91,7 +91,8 @@ private:
     /// Goes on from the copy that the last save left; false when there is none that can be read.
     bool TakeBackup() {
         try {
-            if (const std::optional<std::string> text = Files::Read(Backup()); text && TakeValues(*text)) {
+            if (const std::optional<std::string> text = Files::Read(Files::BackupPath(_file));
+                text && TakeValues(*text)) {
                 Log::Warning("{} goes on from the copy that the game last wrote.", _file.filename().string());
                 return true;
             }
@@ -102,23 +103,14 @@ private:
     }
 
     void Save() {
-        const std::string text = _values.dump(2) + '\n';
         try {
-            Files::Write(_file, text);
+            Files::WriteWithBackup(_file, _values.dump(2) + '\n');
             _isSaved = true;
         } catch (const std::exception& failure) {
             Log::Error("[INFO] Error Occured when Save Type:Preferences Message:{}", failure.what());
             Files::ReportStorageTrouble();
-            return;
-        }
-        try {
-            Files::Write(Backup(), text);
-        } catch (const std::exception&) {
-            // The preferences themselves are on disk; the next save writes the backup again.
         }
     }
-
-    std::filesystem::path Backup() const { return std::filesystem::path(_file) += ".backup"; }
 
     /// Another program may write 1 as 1.0.
     static void WholeNumbersAsIntegers(Json& values) {
